@@ -1,0 +1,31 @@
+// lastline: the game's entry point. Parses the command line and hands over
+// to a backend.
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "options.h"
+#include "runner.h"
+
+int main(int argc, char** argv) {
+  try {
+    Options o = parse_options(std::vector<std::string>(argv + 1, argv + argc));
+    if (o.help) {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
+    if (!o.headless) {
+      std::fputs("lastline: this build has no window yet; run with --headless --frames N\n", stderr);
+      return 2;
+    }
+    run_headless(o);
+    return 0;
+  } catch (const UsageError& e) {
+    std::fprintf(stderr, "lastline: %s\n%s", e.what(), kUsage);
+    return 2;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "lastline: %s\n", e.what());
+    return 1;
+  }
+}

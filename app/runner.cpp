@@ -1,0 +1,77 @@
+#include "runner.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/dump.h"
+#include "engine/input_script.h"
+#include "engine/recording_canvas.h"
+#include "engine/services.h"
+#include "engine/world.h"
+#include "game/game.h"
+
+namespace {
+
+std::string read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw RunError("cannot read input file " + path);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void write_file(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+  out.close();
+  if (!out) throw RunError("cannot write " + path);
+}
+
+// Headless runs never touch the player's own save: without --save-dir they
+// get a fresh temporary folder.
+std::filesystem::path headless_save_dir(const Options& o) {
+  if (o.save_dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(*o.save_dir, ec);
+    if (ec) throw RunError("cannot create save folder " + *o.save_dir);
+    return *o.save_dir;
+  }
+  std::string pattern = (std::filesystem::temp_directory_path() / "lastline-save-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw RunError("cannot create a temporary save folder");
+  return pattern;
+}
+
+}  // namespace
+
+void run_headless(const Options& o) {
+  if (o.screenshot) throw RunError("--screenshot needs the SDL backend, which this build does not have yet");
+  std::vector<engine::ScriptEvent> events;
+  if (o.input) {
+    try {
+      events = engine::parse_input_script(read_file(*o.input));
+    } catch (const engine::ScriptError& e) {
+      throw RunError(*o.input + ": " + e.what());
+    }
+  }
+  engine::Catalogue art;
+  game::build_catalogue(art);
+  engine::RecordingCanvas canvas;
+  engine::RecordingServices services;
+  engine::World world(art, canvas, services, o.seed);
+  world.set_save_dir(headless_save_dir(o));
+  game::install(world);
+  try {
+    game::start(world, {o.room, o.continue_game});
+  } catch (const std::invalid_argument& e) {
+    throw RunError(e.what());
+  }
+  engine::ScriptPlayer player(std::move(events));
+  std::uint64_t frames = o.frames.value_or(0);
+  for (std::uint64_t f = 0; f < frames && !world.ended(); ++f) {
+    player.feed(f, world.input());
+    world.step();
+  }
+  if (o.dump) write_file(*o.dump, engine::dump_state(world, services));
+}

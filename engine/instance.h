@@ -1,0 +1,153 @@
+#pragma once
+// One live thing of the game: an instance of an object type with the events
+// the frame loop calls. Behaviour classes derive from it and override events.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/colour.h"
+#include "engine/geometry.h"
+#include "engine/handle.h"
+#include "engine/sprite.h"
+
+namespace engine {
+
+class World;
+class Drawing;
+struct TypeInfo;
+
+inline constexpr int kTimerCount = 10;
+
+class Instance {
+ public:
+  Instance() = default;
+  Instance(const Instance&) = delete;
+  Instance& operator=(const Instance&) = delete;
+  virtual ~Instance() = default;
+
+  // Events. Each does nothing unless a behaviour overrides it; draw falls
+  // back to drawing the sprite.
+  virtual void on_create() {}
+  virtual void on_destroy() {}
+  virtual void on_begin_step() {}
+  virtual void on_step() {}
+  virtual void on_end_step() {}
+  virtual void on_timer(int /*index*/) {}
+  virtual void on_draw(Drawing& d) { draw_self(d); }
+  virtual void on_key_held(int /*code*/) {}
+  virtual void on_key_pressed(int /*code*/) {}
+  virtual void on_key_released(int /*code*/) {}
+  virtual void on_touch_pressed() {}
+  virtual void on_touch_released() {}
+  virtual void on_animation_end() {}
+  virtual void on_room_start() {}
+  virtual void on_room_end() {}
+  virtual void on_collision(Instance& /*other*/) {}
+  virtual void on_outside_room() {}
+
+  // Identity.
+  World& world() const { return *world_; }
+  Handle handle() const { return handle_; }
+  std::uint64_t id() const { return serial_; }  // creation order, from 1
+  TypeId type() const { return type_; }
+  const TypeInfo& type_info() const { return *info_; }
+  const std::string& type_name() const;
+  bool is_a(TypeId ancestor) const;
+  bool is_a(std::string_view ancestor) const;
+  bool live() const { return live_; }
+  bool active() const { return active_; }
+  void destroy();
+
+  // Position (room pixels, reals).
+  double x() const { return x_; }
+  double y() const { return y_; }
+  void set_x(double v) { set_position(v, y_); }
+  void set_y(double v) { set_position(x_, v); }
+  void set_position(double px, double py);
+  void move_by(double dx, double dy) { set_position(x_ + dx, y_ + dy); }
+  double xstart() const { return xstart_; }
+  double ystart() const { return ystart_; }
+
+  // Motion: speed and direction kept coupled with the horizontal and
+  // vertical speed. A negative speed moves against the direction and keeps
+  // its sign. Directions in degrees, 0 right, counter-clockwise, y down.
+  double speed() const { return speed_; }
+  double direction() const { return direction_; }
+  double hspeed() const { return hspeed_; }
+  double vspeed() const { return vspeed_; }
+  void set_speed(double s);
+  void set_direction(double d);
+  void set_motion(double direction, double speed);
+  void set_hspeed(double h);
+  void set_vspeed(double v);
+  double gravity = 0;
+  double gravity_direction = 270;
+  double friction = 0;
+
+  // Sprite and animation.
+  SpriteId sprite() const { return sprite_; }
+  void set_sprite(SpriteId s);  // keeps the frame
+  void set_sprite(std::string_view name);
+  SpriteId mask() const { return mask_; }  // kNoSprite: the sprite is the mask
+  void set_mask(SpriteId m);
+  void set_mask(std::string_view name);
+  int frame_count() const;
+  double frame = 0;
+  double animation_speed = 1;
+  double xscale() const { return xscale_; }
+  double yscale() const { return yscale_; }
+  void set_xscale(double s);
+  void set_yscale(double s);
+  void set_scale(double xs, double ys);
+  double rotation = 0;
+  Colour tint = kWhite;
+  double alpha = 1;
+  double depth = 0;
+  bool visible = true;
+  bool solid = false;
+  bool persistent = false;
+
+  // Timers 0..9 count down once a frame and fire when they reach 0. Setting
+  // 0 or below turns one off; setting a running one starts it again.
+  void set_timer(int index, double frames);
+  double timer(int index) const;  // -1 when off
+
+  // Variables declared by the type, by name; null when not declared.
+  double* var(std::string_view name);
+
+  // Collision shape of the current mask (or sprite), at the instance's
+  // position or at another.
+  Shape shape() const { return shape_at(x_, y_); }
+  Shape shape_at(double px, double py) const;
+  Box bounds() const { return engine::bounds(shape()); }
+
+ protected:
+  // The default drawing: sprite at its frame, scale, rotation, tint and alpha.
+  void draw_self(Drawing& d) const;
+
+ private:
+  friend class World;
+  void components_changed();
+  void polar_changed();
+  void shape_changed();
+  void apply_motion();          // friction, gravity; position is moved by the world
+  bool advance_animation();     // true when a pass ended
+
+  World* world_ = nullptr;
+  const TypeInfo* info_ = nullptr;
+  Handle handle_;
+  std::uint64_t serial_ = 0;
+  TypeId type_ = kNoType;
+  bool live_ = true;
+  bool active_ = true;
+  bool grid_dirty_ = false;
+  double x_ = 0, y_ = 0, xstart_ = 0, ystart_ = 0;
+  double speed_ = 0, direction_ = 0, hspeed_ = 0, vspeed_ = 0;
+  SpriteId sprite_ = kNoSprite;
+  SpriteId mask_ = kNoSprite;
+  double xscale_ = 1, yscale_ = 1;
+  std::array<double, kTimerCount> timers_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+};
+
+}  // namespace engine

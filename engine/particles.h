@@ -1,0 +1,145 @@
+#pragma once
+// Particle systems: thousands of short-lived lines (the rain) kept as plain
+// rows and updated and drawn in bulk, far cheaper than an instance per drop.
+//
+// One update step of a system, in this order:
+//   1. every particle ages by one step; those whose age reaches their life
+//      are removed (a particle of life L is drawn in L frames);
+//   2. the rest move: size, orientation, speed and direction change by their
+//      increments, gravity pulls on the velocity, then the particle moves by
+//      its speed along its direction (0 right, counter-clockwise, y down);
+//      alpha and colour are set by age / life, evenly from start to end;
+//   3. every stream emitter of the system gives birth to its count.
+// Newborn particles sit where they were born until the next step.
+//
+// Ids are never reused, so a stale id finds nothing and destroying a system
+// twice destroys it once.
+#include <span>
+#include <optional>
+#include <vector>
+
+#include "engine/colour.h"
+#include "engine/random.h"
+
+namespace engine {
+
+class Drawing;
+
+using SystemId = int;
+using ParticleTypeId = int;
+using EmitterId = int;
+inline constexpr SystemId kNoSystem = -1;
+inline constexpr ParticleTypeId kNoParticleType = -1;
+inline constexpr EmitterId kNoEmitter = -1;
+
+// The one shape is a line of this many pixels at size 1, drawn centred on the particle.
+inline constexpr double kLineLength = 64;
+
+// Drawn uniformly from min to max at birth and changed by increment every
+// step. Wiggle adds a fresh random amount from -wiggle to wiggle to the value
+// used in that step only; it never accumulates.
+struct ParticleRange {
+  double min = 0;
+  double max = 0;
+  double increment = 0;
+  double wiggle = 0;
+};
+
+struct ParticleType {
+  ParticleRange size{1, 1};
+  ParticleRange orientation;           // degrees, counter-clockwise
+  bool orientation_relative = false;   // the orientation adds to the direction of motion
+  ParticleRange speed;                 // pixels per step
+  ParticleRange direction;             // degrees
+  double gravity = 0;                  // pixels per step, added to the velocity every step
+  double gravity_direction = 270;
+  double alpha_start = 1;
+  double alpha_end = 1;
+  Colour colour_start = kWhite;
+  Colour colour_end = kWhite;
+  int life_min = 100;                  // whole steps, both bounds included
+  int life_max = 100;
+  bool additive = false;
+};
+
+enum class RegionShape { rectangle, ellipse };
+
+struct Particle {
+  ParticleTypeId type = kNoParticleType;
+  int age = 0;
+  int life = 1;
+  double x = 0, y = 0;
+  double size = 0, orientation = 0, speed = 0, direction = 0;
+  // As used in the latest step, wiggle and direction of motion included.
+  double shown_size = 0, shown_angle = 0;
+  // (unit_x, unit_y) points along heading; kept so a steady heading costs no trigonometry.
+  double heading = 0, unit_x = 1, unit_y = 0;
+  double alpha = 1;
+  Colour colour = kWhite;
+};
+
+class Particles {
+ public:
+  explicit Particles(Random& random) : random_(random) {}
+
+  // Systems are updated and drawn automatically by default.
+  SystemId create_system(double depth);
+  // Takes the system's particles and emitters with it; false when it is already gone.
+  bool destroy_system(SystemId system);
+  bool exists(SystemId system) const;
+  double depth(SystemId system) const;
+  void set_automatic(SystemId system, bool update, bool draw);
+  bool updates_automatically(SystemId system) const;
+  bool draws_automatically(SystemId system) const;
+  int particle_count(SystemId system) const;
+  std::span<const Particle> particles(SystemId system) const;
+  std::vector<SystemId> systems() const;  // live ones, in creation order
+
+  void update(SystemId system);
+  // All live particles as one batch of lines per blend mode (normal first,
+  // then additive); the facade's shared state is neither used nor changed.
+  void draw(SystemId system, Drawing& drawing) const;
+
+  ParticleTypeId create_type(const ParticleType& settings);
+  const ParticleType* type(ParticleTypeId type) const;
+  // Removes the type's live particles and stops the streams of it.
+  bool destroy_type(ParticleTypeId type);
+
+  EmitterId create_emitter(SystemId system);  // kNoEmitter when the system is gone
+  // The rectangle x1..x2, y1..y2, or the ellipse inside it; births are spread
+  // evenly over its area.
+  void region(EmitterId emitter, double x1, double x2, double y1, double y2, RegionShape shape);
+  // count births every step; 0 or below stops the stream.
+  void stream(EmitterId emitter, ParticleTypeId type, int count);
+  void burst(EmitterId emitter, ParticleTypeId type, int count);
+
+ private:
+  struct System {
+    double depth = 0;
+    bool auto_update = true;
+    bool auto_draw = true;
+    std::vector<Particle> particles;
+  };
+  struct Emitter {
+    SystemId system = kNoSystem;
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    RegionShape shape = RegionShape::rectangle;
+    ParticleTypeId stream_type = kNoParticleType;
+    int stream_count = 0;
+  };
+
+  void emit(const Emitter& emitter, ParticleTypeId type, int count);
+  Particle born(const ParticleType& type, ParticleTypeId id, double x, double y);
+  void birth_point(const Emitter& emitter, double& x, double& y);
+  void advance(Particle& p, const ParticleType& type);
+  void draw_batch(const System& system, bool additive, Drawing& drawing) const;
+  double drawn(const ParticleRange& range) { return random_.range(range.min, range.max); }
+  double wiggle(double amount) { return amount == 0 ? 0 : random_.range(-amount, amount); }
+
+  Random& random_;
+  std::vector<std::optional<System>> systems_;
+  std::vector<std::optional<ParticleType>> types_;
+  std::vector<std::optional<Emitter>> emitters_;
+};
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#include "engine/recording_canvas.h"
+
+namespace engine {
+
+void RecordingCanvas::begin_frame() { commands_.clear(); }
+
+void RecordingCanvas::end_frame() { ++frames_; }
+
+void RecordingCanvas::submit(const DrawCommand& command) {
+  if (const auto* set = std::get_if<SetTarget>(&command)) target_ = set->surface;
+  commands_.push_back(command);
+}
+
+SurfaceId RecordingCanvas::create_surface(int width, int height) {
+  if (width <= 0 || height <= 0) return kNoSurface;
+  SurfaceId id = next_surface_++;
+  surfaces_[id] = {width, height};
+  return id;
+}
+
+bool RecordingCanvas::surface_exists(SurfaceId surface) const { return surfaces_.count(surface) != 0; }
+
+void RecordingCanvas::free_surface(SurfaceId surface) {
+  surfaces_.erase(surface);
+  if (target_ == surface) target_ = kScreen;
+}
+
+TextureExtent RecordingCanvas::texture_extent(SurfaceId surface) const {
+  return surface_exists(surface) ? TextureExtent{1, 1} : TextureExtent{0, 0};
+}
+
+void RecordingCanvas::lose_surfaces() {
+  surfaces_.clear();
+  target_ = kScreen;
+}
+
+}  // namespace engine

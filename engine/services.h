@@ -1,0 +1,58 @@
+#pragma once
+// What the game asks of the platform besides drawing and input. The SDL
+// backend provides the real thing; tests and the headless runner record.
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+struct BannerRequest {
+  std::string unit_id;
+  int size_kind = 0;
+  double x = 0;
+  double y = 0;
+  bool operator==(const BannerRequest&) const = default;
+};
+
+class Services {
+ public:
+  virtual ~Services() = default;
+  virtual void play_sound(const std::string& name) = 0;
+  virtual void open_link(const std::string& url) = 0;
+  // Repeated requests replace the banner; they never stack.
+  virtual void request_banner(const BannerRequest&) = 0;
+  virtual std::pair<int, int> window_position() const = 0;
+  virtual void set_window_position(int x, int y) = 0;
+  // In device pixels.
+  virtual std::pair<int, int> display_size() const = 0;
+};
+
+// Does nothing but remember, in order, every request the game made.
+class RecordingServices : public Services {
+ public:
+  RecordingServices() = default;
+  explicit RecordingServices(std::pair<int, int> display) : display_(display) {}
+
+  void play_sound(const std::string& name) override;
+  void open_link(const std::string& url) override;
+  void request_banner(const BannerRequest& request) override;
+  std::pair<int, int> window_position() const override;
+  void set_window_position(int x, int y) override;
+  std::pair<int, int> display_size() const override;
+
+  const std::vector<std::string>& sounds() const { return sounds_; }
+  const std::vector<std::string>& links() const { return links_; }
+  const std::vector<BannerRequest>& banners() const { return banners_; }
+  const std::vector<std::pair<int, int>>& window_moves() const { return window_moves_; }
+
+ private:
+  std::vector<std::string> sounds_;
+  std::vector<std::string> links_;
+  std::vector<BannerRequest> banners_;
+  std::vector<std::pair<int, int>> window_moves_;
+  std::pair<int, int> window_{0, 0};
+  std::pair<int, int> display_{800, 480};
+};
+
+}  // namespace engine

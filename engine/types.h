@@ -1,0 +1,65 @@
+#pragma once
+// The registry of object types: each type's object data, its variables and
+// how to make an instance of it.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/handle.h"
+#include "engine/sprite.h"
+#include "engine/vars.h"
+
+namespace engine {
+
+class Instance;
+
+struct TypeDef {
+  std::string name;
+  std::string parent;  // empty: none
+  std::string sprite;  // default sprite, empty: none
+  std::string mask;    // collision mask when it differs from the sprite
+  double depth = 0;
+  bool visible = true;
+  bool solid = false;
+  bool persistent = false;
+  std::vector<std::string> collides_with;  // types whose contact runs the collision event
+  std::function<std::unique_ptr<Instance>()> make;  // empty: a plain Instance
+  VarList vars;
+};
+
+struct TypeInfo {
+  TypeDef def;
+  TypeId id = kNoType;
+  TypeId parent = kNoType;
+  SpriteId sprite = kNoSprite;
+  SpriteId mask = kNoSprite;
+  std::vector<TypeId> collides_with;
+  std::vector<TypeId> family;  // this type and every descendant
+};
+
+class TypeRegistry {
+ public:
+  explicit TypeRegistry(const Catalogue& art) : art_(art) {}
+
+  // Types may name parents and collision types registered later; resolve() links them.
+  TypeId add(TypeDef def);
+  void resolve();  // throws std::invalid_argument naming what is unknown
+
+  TypeId id(std::string_view name) const;  // kNoType when unknown
+  TypeId require(std::string_view name) const;  // throws when unknown
+  const TypeInfo& info(TypeId id) const { return types_[static_cast<std::size_t>(id)]; }
+  bool is_a(TypeId type, TypeId ancestor) const;
+  int count() const { return static_cast<int>(types_.size()); }
+  const std::vector<TypeId>& solid_types() const { return solid_; }
+
+ private:
+  const Catalogue& art_;
+  std::vector<TypeInfo> types_;
+  std::unordered_map<std::string, TypeId> names_;
+  std::vector<TypeId> solid_;
+};
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+#include <algorithm>
+
+#include "engine/world.h"
+
+namespace engine {
+
+// Instances of the type's family whose stored boxes may touch the area,
+// in creation order.
+template <class F>
+void World::candidates(TypeId type, const Box& area, F&& f) {
+  if (type == kNoType) return;
+  refresh_grids();
+  std::vector<Instance*> found;
+  std::vector<std::uint32_t> keys;
+  for (TypeId t : types_.info(type).family) {
+    if (static_cast<std::size_t>(t) >= grids_.size()) continue;
+    grids_[static_cast<std::size_t>(t)].query(area, keys);
+    for (std::uint32_t key : keys) {
+      Instance* i = slots_[key].inst.get();
+      if (i && i->live_ && i->active_) found.push_back(i);
+    }
+  }
+  std::sort(found.begin(), found.end(), [](auto* a, auto* b) { return a->serial_ < b->serial_; });
+  for (Instance* i : found)
+    if (!f(*i)) return;
+}
+
+std::vector<Instance*> World::all_meeting(const Instance& self, double px, double py, TypeId other) {
+  std::vector<Instance*> out;
+  Shape s = self.shape_at(px, py);
+  if (!s.sprite) return out;
+  candidates(other, bounds(s), [&](Instance& c) {
+    if (&c != &self && overlaps(s, c.shape())) out.push_back(&c);
+    return true;
+  });
+  return out;
+}
+
+Instance* World::meeting(const Instance& self, double px, double py, TypeId other) {
+  Instance* hit = nullptr;
+  Shape s = self.shape_at(px, py);
+  if (!s.sprite) return nullptr;
+  candidates(other, bounds(s), [&](Instance& c) {
+    if (&c != &self && overlaps(s, c.shape())) hit = &c;
+    return hit == nullptr;
+  });
+  return hit;
+}
+
+Instance* World::at_point(double px, double py, TypeId other) {
+  Instance* hit = nullptr;
+  candidates(other, Box{px, py, px, py}, [&](Instance& c) {
+    if (box_contains(c.shape(), px, py)) hit = &c;
+    return hit == nullptr;
+  });
+  return hit;
+}
+
+Instance* World::on_segment(double x1, double y1, double x2, double y2, TypeId other, const Instance* except) {
+  Instance* hit = nullptr;
+  Box area{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+  candidates(other, area, [&](Instance& c) {
+    if (&c != except && segment_touches(c.shape(), x1, y1, x2, y2)) hit = &c;
+    return hit == nullptr;
+  });
+  return hit;
+}
+
+bool World::outside_room(const Instance& inst) const {
+  Shape s = inst.shape();
+  double w = room_->width, h = room_->height;
+  if (!s.sprite) return inst.x_ < 0 || inst.x_ >= w || inst.y_ < 0 || inst.y_ >= h;
+  Box b = bounds(s);
+  return b.right <= 0 || b.left >= w || b.bottom <= 0 || b.top >= h;
+}
+
+// A move into a solid instance is undone; the contact still counts for the
+// collision events of this frame.
+bool World::blocked_by_solid(Instance& inst) {
+  Shape s = inst.shape();
+  if (!s.sprite) return false;
+  Instance* wall = nullptr;
+  for (TypeId t : types_.solid_types()) {
+    candidates(t, bounds(s), [&](Instance& c) {
+      if (&c != &inst && c.solid && overlaps(s, c.shape())) wall = &c;
+      return wall == nullptr;
+    });
+    if (wall) break;
+  }
+  if (wall) solid_contacts_.push_back({&inst, wall});
+  return wall != nullptr;
+}
+
+}  // namespace engine

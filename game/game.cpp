@@ -1,0 +1,25 @@
+#include "game/game.h"
+
+#include <stdexcept>
+
+#include "game/demo/demo.h"
+
+namespace game {
+
+void build_catalogue(engine::Catalogue& art) { demo::build_catalogue(art); }
+
+void install(engine::World& world) {
+  demo::install(world);
+  world.types().resolve();
+}
+
+void start(engine::World& world, const StartRequest& request) {
+  if (request.room) {
+    if (!world.find_room(*request.room)) throw std::invalid_argument("unknown room " + *request.room);
+    world.start(*request.room);
+    return;
+  }
+  world.start(world.rooms().front().name);
+}
+
+}  // namespace game

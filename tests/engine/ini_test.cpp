@@ -1,0 +1,258 @@
+#include "engine/ini.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/atomic_file.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+class IniTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "ini_test_XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  fs::path file() const { return dir_ / "save"; }
+
+  void put(const std::string& text) const { std::ofstream(file(), std::ios::binary) << text; }
+
+  std::string contents() const {
+    std::ifstream in(file(), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  double read_back(const std::string& key, double fallback) const {
+    IniFile ini;
+    ini.open(dir_, "save");
+    return ini.read_number("save", key, fallback);
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(IniTest, AwkwardNumbersReadBackExactly) {
+  const double kCases[] = {0.1,
+                           1e-7,
+                           1e300,
+                           -1e-300,
+                           123456789.123,
+                           1.0 / 3.0,
+                           9007199254740992.0,  // 2^53
+                           9007199254740994.0,  // 2^53 + 2, the next double up
+                           std::numeric_limits<double>::denorm_min(),
+                           std::numeric_limits<double>::max(),
+                           -std::numeric_limits<double>::max(),
+                           25};
+  IniFile ini;
+  ini.open(dir_, "save");
+  for (std::size_t i = 0; i < std::size(kCases); ++i) {
+    ini.write_number("save", "k" + std::to_string(i), kCases[i]);
+  }
+  ASSERT_TRUE(ini.close());
+  for (std::size_t i = 0; i < std::size(kCases); ++i) {
+    EXPECT_EQ(read_back("k" + std::to_string(i), -1), kCases[i]) << "case " << i;
+  }
+}
+
+TEST_F(IniTest, NegativeZeroKeepsItsSign) {
+  IniFile ini;
+  ini.open(dir_, "save");
+  ini.write_number("save", "z", -0.0);
+  ASSERT_TRUE(ini.close());
+  double z = read_back("z", 1);
+  EXPECT_EQ(z, 0.0);
+  EXPECT_TRUE(std::signbit(z));
+}
+
+TEST_F(IniTest, FileHoldsShortNumbersInWriteOrderWithoutByteOrderMark) {
+  IniFile ini;
+  ini.open(dir_, "save");
+  ini.write_number("save", "save", 2);
+  ini.write_number("save", "save1", 0.1);
+  ini.write_number("save", "save2", 1e-7);
+  ini.write_number("save", "save3", 1e300);
+  ASSERT_TRUE(ini.close());
+  EXPECT_EQ(contents(), "[save]\nsave = 2\nsave1 = 0.1\nsave2 = 1e-07\nsave3 = 1e+300\n");
+}
+
+TEST_F(IniTest, ValuesThatAreNotFiniteNumbersReadAsTheFallback) {
+  const std::vector<std::string> kBad = {"abc", "1.5x", "",     "nan", "inf",   "-inf", "1e999",
+                                         "0x1F", "+5",  "1,5", "--1", "5 5",   "."};
+  std::string text = "[save]\ngood = 42\n";
+  for (std::size_t i = 0; i < kBad.size(); ++i) {
+    text += "bad" + std::to_string(i) + " = " + kBad[i] + "\n";
+  }
+  put(text);
+  IniFile ini;
+  ASSERT_TRUE(ini.open(dir_, "save"));
+  EXPECT_EQ(ini.read_number("save", "good", -1), 42);
+  for (std::size_t i = 0; i < kBad.size(); ++i) {
+    EXPECT_EQ(ini.read_number("save", "bad" + std::to_string(i), -1), -1) << '"' << kBad[i] << '"';
+  }
+}
+
+TEST_F(IniTest, GarbageFileReadsAsFallbacks) {
+  const char kGarbage[] = "\xef\xbb\xbf\x01[[[save\n=\n]]] = = 3\n\x00\xff\xfe";
+  put(std::string(kGarbage, sizeof kGarbage - 1));
+  IniFile ini;
+  ini.open(dir_, "save");
+  EXPECT_EQ(ini.read_number("save", "save", 7), 7);
+  ini.write_number("save", "save", 8);
+  EXPECT_TRUE(ini.close());
+  EXPECT_EQ(read_back("save", 7), 8);
+  EXPECT_NE(contents().substr(0, 3), "\xef\xbb\xbf") << "no byte-order mark is written";
+}
+
+TEST_F(IniTest, NonFiniteWriteReadsBackAsTheFallback) {
+  IniFile ini;
+  ini.open(dir_, "save");
+  ini.write_number("save", "n", std::nan(""));
+  ini.write_number("save", "i", std::numeric_limits<double>::infinity());
+  ASSERT_TRUE(ini.close());
+  EXPECT_EQ(read_back("n", 5), 5);
+  EXPECT_EQ(read_back("i", 5), 5);
+}
+
+TEST_F(IniTest, MissingFileSectionOrKeyReadsTheFallback) {
+  IniFile ini;
+  EXPECT_FALSE(ini.open(dir_, "save"));
+  EXPECT_TRUE(ini.is_open());
+  EXPECT_EQ(ini.read_number("save", "save", 3), 3);
+  EXPECT_TRUE(ini.close());
+  EXPECT_FALSE(fs::exists(file())) << "nothing changed, so nothing is written";
+
+  put("[other]\nsave = 9\n[save]\nsave1 = 9\n");
+  EXPECT_EQ(read_back("save", 3), 3);
+  EXPECT_EQ(read_back("save2", 0), 0);
+}
+
+TEST_F(IniTest, DeleteRemovesOnlyThatKey) {
+  put("[save]\nsave = 4\nsave1 = 2\nsave2 = 100\n");
+  IniFile ini;
+  ini.open(dir_, "save");
+  ini.delete_key("save", "save");
+  ini.delete_key("save", "save1");
+  ini.delete_key("save", "absent");
+  ini.delete_key("nowhere", "save2");
+  ASSERT_TRUE(ini.close());
+  EXPECT_EQ(contents(), "[save]\nsave2 = 100\n");
+}
+
+TEST_F(IniTest, DeletingAbsentKeysWritesNothing) {
+  IniFile ini;
+  ini.open(dir_, "save");
+  ini.delete_key("save", "save");
+  EXPECT_TRUE(ini.close());
+  EXPECT_FALSE(fs::exists(file()));
+}
+
+TEST_F(IniTest, KeysKeepTheOrderTheyFirstAppeared) {
+  put("[save]\nb = 1\na = 2\n");
+  IniFile ini;
+  ini.open(dir_, "save");
+  ini.write_number("save", "a", 20);
+  ini.write_number("save", "c", 30);
+  ini.write_number("save", "b", 10);
+  ASSERT_TRUE(ini.close());
+  EXPECT_EQ(contents(), "[save]\nb = 10\na = 20\nc = 30\n");
+}
+
+TEST_F(IniTest, RewritingTheSameValuesLeavesTheFileAlone) {
+  put("[save]\nsave = 1\n");
+  struct stat before {};
+  ASSERT_EQ(stat(file().c_str(), &before), 0);
+  IniFile ini;
+  ini.open(dir_, "save");
+  ini.write_number("save", "save", 1);
+  EXPECT_TRUE(ini.close());
+  struct stat after {};
+  ASSERT_EQ(stat(file().c_str(), &after), 0);
+  EXPECT_EQ(before.st_ino, after.st_ino) << "an atomic rewrite would have replaced the file";
+}
+
+TEST_F(IniTest, CrashBeforeTheRenameLeavesTheOldFileWhole) {
+  put("[save]\nsave = 4\nsave1 = 2\n");
+  // The crash: a half-finished save reached its temporary but was never committed.
+  ASSERT_TRUE(write_temporary(file(), "[save]\nsave = 9"));
+  EXPECT_EQ(read_back("save", -1), 4);
+  EXPECT_EQ(read_back("save1", -1), 2);
+
+  IniFile ini;
+  ini.open(dir_, "save");
+  ini.write_number("save", "save", 5);
+  ASSERT_TRUE(ini.close());
+  EXPECT_EQ(contents(), "[save]\nsave = 5\nsave1 = 2\n");
+  EXPECT_FALSE(fs::exists(temporary_path_for(file())));
+}
+
+TEST_F(IniTest, StaleReadOnlyTemporaryDoesNotBlockTheNextWrite) {
+  std::ofstream(temporary_path_for(file())) << std::string(10000, 'x');
+  fs::permissions(temporary_path_for(file()), fs::perms::owner_read);
+  ASSERT_TRUE(write_file_atomically(file(), "[save]\nsave = 1\n"));
+  EXPECT_EQ(contents(), "[save]\nsave = 1\n");
+}
+
+TEST_F(IniTest, FolderThatDoesNotExistFailsQuietly) {
+  IniFile ini;
+  EXPECT_FALSE(ini.open(dir_ / "missing", "save"));
+  EXPECT_EQ(ini.read_number("save", "save", 1), 1);
+  ini.write_number("save", "save", 2);
+  EXPECT_FALSE(ini.close());
+  EXPECT_FALSE(ini.is_open());
+  EXPECT_FALSE(fs::exists(dir_ / "missing"));
+}
+
+TEST_F(IniTest, UnreadablePathOpensEmptyAndFailsToWrite) {
+  fs::create_directory(file());  // a folder where the file should be
+  IniFile ini;
+  EXPECT_FALSE(ini.open(dir_, "save"));
+  EXPECT_EQ(ini.read_number("save", "save", 1), 1);
+  ini.write_number("save", "save", 2);
+  EXPECT_FALSE(ini.close());
+  EXPECT_TRUE(fs::is_directory(file()));
+  EXPECT_FALSE(fs::exists(temporary_path_for(file())));
+}
+
+TEST_F(IniTest, NothingOpenReadsFallbacksAndIgnoresWrites) {
+  IniFile ini;
+  EXPECT_FALSE(ini.is_open());
+  EXPECT_EQ(ini.read_number("save", "save", 6), 6);
+  ini.write_number("save", "save", 2);
+  ini.delete_key("save", "save");
+  EXPECT_TRUE(ini.close());
+}
+
+TEST_F(IniTest, OnlyCloseWrites) {
+  {
+    IniFile ini;
+    ini.open(dir_, "save");
+    ini.write_number("save", "save", 2);
+  }
+  EXPECT_FALSE(fs::exists(file()));
+
+  IniFile first;
+  first.open(dir_, "save");
+  first.write_number("save", "save", 3);
+  first.open(dir_, "other");  // closes, and so writes, "save" first
+  EXPECT_EQ(read_back("save", 1), 3);
+}
+
+}  // namespace
+}  // namespace engine
