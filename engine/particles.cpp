@@ -14,7 +14,7 @@ constexpr double kRadiansPerDegree = std::numbers::pi / 180;
 
 // The live entry at id, or null; works for const and mutable tables alike.
 template <class Slots>
-auto* find(Slots& slots, int id) {
+auto* entry(Slots& slots, int id) {
   bool live = id >= 0 && id < static_cast<int>(slots.size()) && slots[static_cast<std::size_t>(id)];
   return live ? &*slots[static_cast<std::size_t>(id)] : nullptr;
 }
@@ -58,7 +58,7 @@ LineSegment segment_of(const Particle& p) {
 SystemId Particles::create_system(double depth) { return append(systems_, System{depth, true, true, {}}); }
 
 bool Particles::destroy_system(SystemId system) {
-  if (!find(systems_, system)) return false;
+  if (!entry(systems_, system)) return false;
   systems_[static_cast<std::size_t>(system)].reset();
   for (auto& emitter : emitters_) {
     if (emitter && emitter->system == system) emitter.reset();
@@ -66,34 +66,34 @@ bool Particles::destroy_system(SystemId system) {
   return true;
 }
 
-bool Particles::exists(SystemId system) const { return find(systems_, system) != nullptr; }
+bool Particles::exists(SystemId system) const { return entry(systems_, system) != nullptr; }
 
 double Particles::depth(SystemId system) const {
-  const System* s = find(systems_, system);
+  const System* s = entry(systems_, system);
   return s ? s->depth : 0;
 }
 
 void Particles::set_automatic(SystemId system, bool update, bool draw) {
-  if (System* s = find(systems_, system)) {
+  if (System* s = entry(systems_, system)) {
     s->auto_update = update;
     s->auto_draw = draw;
   }
 }
 
 bool Particles::updates_automatically(SystemId system) const {
-  const System* s = find(systems_, system);
+  const System* s = entry(systems_, system);
   return s && s->auto_update;
 }
 
 bool Particles::draws_automatically(SystemId system) const {
-  const System* s = find(systems_, system);
+  const System* s = entry(systems_, system);
   return s && s->auto_draw;
 }
 
 int Particles::particle_count(SystemId system) const { return static_cast<int>(particles(system).size()); }
 
 std::span<const Particle> Particles::particles(SystemId system) const {
-  const System* s = find(systems_, system);
+  const System* s = entry(systems_, system);
   return s ? std::span<const Particle>(s->particles) : std::span<const Particle>();
 }
 
@@ -106,7 +106,7 @@ std::vector<SystemId> Particles::systems() const {
 }
 
 void Particles::update(SystemId system) {
-  System* s = find(systems_, system);
+  System* s = entry(systems_, system);
   if (!s) return;
   for (Particle& p : s->particles) {
     if (++p.age < p.life) advance(p, *types_[static_cast<std::size_t>(p.type)]);
@@ -136,7 +136,7 @@ void Particles::advance(Particle& p, const ParticleType& t) {
 }
 
 void Particles::draw(SystemId system, Drawing& drawing) const {
-  const System* s = find(systems_, system);
+  const System* s = entry(systems_, system);
   if (!s) return;
   draw_batch(*s, false, drawing);
   draw_batch(*s, true, drawing);
@@ -154,10 +154,10 @@ void Particles::draw_batch(const System& system, bool additive, Drawing& drawing
 
 ParticleTypeId Particles::create_type(const ParticleType& settings) { return append(types_, settings); }
 
-const ParticleType* Particles::type(ParticleTypeId type) const { return find(types_, type); }
+const ParticleType* Particles::type(ParticleTypeId type) const { return entry(types_, type); }
 
 bool Particles::destroy_type(ParticleTypeId type) {
-  if (!find(types_, type)) return false;
+  if (!entry(types_, type)) return false;
   types_[static_cast<std::size_t>(type)].reset();
   for (auto& system : systems_) {
     if (system) std::erase_if(system->particles, [type](const Particle& p) { return p.type == type; });
@@ -169,14 +169,14 @@ bool Particles::destroy_type(ParticleTypeId type) {
 }
 
 EmitterId Particles::create_emitter(SystemId system) {
-  if (!find(systems_, system)) return kNoEmitter;
+  if (!entry(systems_, system)) return kNoEmitter;
   Emitter emitter;
   emitter.system = system;
   return append(emitters_, emitter);
 }
 
 void Particles::region(EmitterId emitter, double x1, double x2, double y1, double y2, RegionShape shape) {
-  if (Emitter* e = find(emitters_, emitter)) {
+  if (Emitter* e = entry(emitters_, emitter)) {
     e->x1 = std::min(x1, x2);
     e->x2 = std::max(x1, x2);
     e->y1 = std::min(y1, y2);
@@ -186,20 +186,20 @@ void Particles::region(EmitterId emitter, double x1, double x2, double y1, doubl
 }
 
 void Particles::stream(EmitterId emitter, ParticleTypeId type, int count) {
-  if (Emitter* e = find(emitters_, emitter)) {
+  if (Emitter* e = entry(emitters_, emitter)) {
     e->stream_type = type;
     e->stream_count = count;
   }
 }
 
 void Particles::burst(EmitterId emitter, ParticleTypeId type, int count) {
-  if (const Emitter* e = find(emitters_, emitter)) emit(*e, type, count);
+  if (const Emitter* e = entry(emitters_, emitter)) emit(*e, type, count);
 }
 
 void Particles::emit(const Emitter& emitter, ParticleTypeId type, int count) {
-  const ParticleType* t = find(types_, type);
+  const ParticleType* t = entry(types_, type);
   if (!t || count <= 0) return;
-  auto& particles = find(systems_, emitter.system)->particles;
+  auto& particles = entry(systems_, emitter.system)->particles;
   for (int i = 0; i < count; ++i) {
     double x = 0;
     double y = 0;
@@ -230,10 +230,10 @@ Particle Particles::born(const ParticleType& t, ParticleTypeId id, double x, dou
   int low = std::max(1, std::min(t.life_min, t.life_max));
   int high = std::max(low, std::max(t.life_min, t.life_max));
   p.life = low + random_.below(high - low + 1);
-  p.size = p.shown_size = drawn(t.size);
-  p.orientation = drawn(t.orientation);
-  p.speed = drawn(t.speed);
-  p.direction = drawn(t.direction);
+  p.size = p.shown_size = at_birth(t.size);
+  p.orientation = at_birth(t.orientation);
+  p.speed = at_birth(t.speed);
+  p.direction = at_birth(t.direction);
   p.heading = std::nan("");
   aim(p, p.direction);
   p.shown_angle = p.orientation + (t.orientation_relative ? p.direction : 0);

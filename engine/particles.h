@@ -14,8 +14,8 @@
 //
 // Ids are never reused, so a stale id finds nothing and destroying a system
 // twice destroys it once.
-#include <span>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/colour.h"
@@ -133,7 +133,7 @@ class Particles {
   void birth_point(const Emitter& emitter, double& x, double& y);
   void advance(Particle& p, const ParticleType& type);
   void draw_batch(const System& system, bool additive, Drawing& drawing) const;
-  double drawn(const ParticleRange& range) { return random_.range(range.min, range.max); }
+  double at_birth(const ParticleRange& range) { return random_.range(range.min, range.max); }
   double wiggle(double amount) { return amount == 0 ? 0 : random_.range(-amount, amount); }
 
   Random& random_;

@@ -264,6 +264,7 @@ void World::finish_frame() {
 void World::step() {
   if (ended_) return;
   ++frames_;
+  drawing_.begin_frame();  // surface work of the steps belongs to this frame's list too
   input_.begin_frame([this](Handle h) { return get(h) != nullptr; });
   if (fade_out_left_ > 0) {
     // The world stands still while the screen darkens, then changes room.
@@ -402,7 +403,6 @@ void World::update_particles() {
 }
 
 void World::draw_all() {
-  drawing_.begin_frame();
   drawing_.set_view(view_.x, view_.y);
   struct Item {
     double depth;

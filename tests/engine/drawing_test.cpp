@@ -178,8 +178,8 @@ TEST_F(DrawingTest, CarriageReturnLineFeedIsOneLineBreak) {
     const char* in;
     const char* out;
   };
-  for (Case c : {Case{"if you want to re-start\r\n\xC2\xA0then press: ", "if you want to re-start\n\xC2\xA0then press: "},
-                 Case{"a\nb", "a\nb"}, Case{"a\r\n\r\nb", "a\n\nb"}, Case{"a\rb", "a\rb"}, Case{"end\r", "end\r"}}) {
+  for (Case c : {Case{"re-start\r\n\xC2\xA0then press: ", "re-start\n\xC2\xA0then press: "}, Case{"a\nb", "a\nb"},
+                 Case{"a\r\n\r\nb", "a\n\nb"}, Case{"a\rb", "a\rb"}, Case{"end\r", "end\r"}}) {
     drawing_.begin_frame();
     drawing_.text(0, 0, c.in);
     EXPECT_EQ(recorded<DrawText>(canvas_).at(0).text, c.out);

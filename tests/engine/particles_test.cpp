@@ -1,0 +1,309 @@
+#include "engine/particles.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/drawing.h"
+#include "engine/recording_canvas.h"
+
+namespace engine {
+namespace {
+
+constexpr Colour kBlue = 16711680;
+constexpr Colour kNavy = 8388608;
+
+ParticleType raindrop() {
+  ParticleType t;
+  t.size = {0.1, 0.2, 0, 0};
+  t.orientation_relative = true;
+  t.speed = {7, 15, 0.05, 0};
+  t.direction = {200, 230, 0, 0};
+  t.alpha_start = 1;
+  t.alpha_end = 0;
+  t.colour_start = kBlue;
+  t.colour_end = kNavy;
+  t.life_min = 50;
+  t.life_max = 100;
+  t.additive = true;
+  return t;
+}
+
+// A type whose particles move by a known amount: direction and speed fixed.
+ParticleType moving(double direction, double speed, double increment, int life) {
+  ParticleType t;
+  t.direction = {direction, direction, 0, 0};
+  t.speed = {speed, speed, increment, 0};
+  t.life_min = t.life_max = life;
+  return t;
+}
+
+class ParticlesTest : public ::testing::Test {
+ protected:
+  // The rain of the level: one system, one drop type, an ellipse stream of 50.
+  SystemId make_rain() {
+    SystemId rain = particles_.create_system(-10);
+    EmitterId emitter = particles_.create_emitter(rain);
+    particles_.region(emitter, 20, 6000, 2, 3, RegionShape::ellipse);
+    particles_.stream(emitter, particles_.create_type(raindrop()), 50);
+    return rain;
+  }
+  // A burst of count particles of type t from the point (x, y).
+  SystemId burst_at(const ParticleType& t, int count, double x = 0, double y = 0) {
+    SystemId system = particles_.create_system(0);
+    EmitterId emitter = particles_.create_emitter(system);
+    particles_.region(emitter, x, x, y, y, RegionShape::rectangle);
+    particles_.burst(emitter, particles_.create_type(t), count);
+    return system;
+  }
+  void steps(SystemId system, int n) {
+    for (int i = 0; i < n; ++i) particles_.update(system);
+  }
+
+  Random random_{7};
+  Particles particles_{random_};
+};
+
+TEST_F(ParticlesTest, LifeIsAWholeNumberOfStepsWithinItsBounds) {
+  ParticleType t = raindrop();
+  SystemId system = burst_at(t, 2000);
+  int shortest = 1000;
+  int longest = 0;
+  for (const Particle& p : particles_.particles(system)) {
+    shortest = std::min(shortest, p.life);
+    longest = std::max(longest, p.life);
+  }
+  EXPECT_EQ(shortest, 50);
+  EXPECT_EQ(longest, 100);
+
+  steps(system, 49);
+  EXPECT_EQ(particles_.particle_count(system), 2000) << "no drop dies before 50 steps";
+  steps(system, 1);
+  EXPECT_LT(particles_.particle_count(system), 2000);
+  steps(system, 49);
+  EXPECT_GT(particles_.particle_count(system), 0);
+  steps(system, 1);
+  EXPECT_EQ(particles_.particle_count(system), 0) << "every drop is gone after 100 steps";
+}
+
+TEST_F(ParticlesTest, AlphaAndColourChangeEvenlyOverLife) {
+  ParticleType t = moving(0, 0, 0, 10);
+  t.alpha_start = 1;
+  t.alpha_end = 0;
+  t.colour_start = kBlue;
+  t.colour_end = kNavy;
+  SystemId system = burst_at(t, 1);
+  for (int k = 1; k < 10; ++k) {
+    particles_.update(system);
+    const Particle& p = particles_.particles(system)[0];
+    EXPECT_NEAR(p.alpha, 1 - k / 10.0, 1e-12) << "step " << k;
+    EXPECT_EQ(p.colour, mix(kBlue, kNavy, k / 10.0)) << "step " << k;
+  }
+  particles_.update(system);
+  EXPECT_EQ(particles_.particle_count(system), 0);
+}
+
+TEST_F(ParticlesTest, MovesAlongItsDirectionWithYDown) {
+  struct Case {
+    double direction;
+    double dx, dy;
+  };
+  for (Case c : {Case{0, 10, 0}, Case{90, 0, -10}, Case{180, -10, 0}, Case{270, 0, 10}}) {
+    SystemId system = burst_at(moving(c.direction, 10, 0, 5), 1, 100, 100);
+    particles_.update(system);
+    const Particle& p = particles_.particles(system)[0];
+    EXPECT_NEAR(p.x, 100 + c.dx, 1e-9) << "direction " << c.direction;
+    EXPECT_NEAR(p.y, 100 + c.dy, 1e-9) << "direction " << c.direction;
+  }
+}
+
+TEST_F(ParticlesTest, SpeedGrowsByItsIncrementBeforeEachMove) {
+  SystemId system = burst_at(moving(270, 10, 0.05, 5), 1);
+  particles_.update(system);
+  EXPECT_NEAR(particles_.particles(system)[0].y, 10.05, 1e-9);
+  particles_.update(system);
+  EXPECT_NEAR(particles_.particles(system)[0].y, 10.05 + 10.1, 1e-9);
+}
+
+TEST_F(ParticlesTest, GravityBendsTheMotion) {
+  ParticleType t = moving(0, 3, 0, 5);
+  t.gravity = 4;
+  SystemId system = burst_at(t, 1);
+  particles_.update(system);
+  const Particle& p = particles_.particles(system)[0];
+  EXPECT_NEAR(p.speed, 5, 1e-9);
+  EXPECT_NEAR(p.x, 3, 1e-9);
+  EXPECT_NEAR(p.y, 4, 1e-9);
+}
+
+TEST_F(ParticlesTest, EllipseBirthsLieInsideAndSpreadByArea) {
+  SystemId system = particles_.create_system(0);
+  EmitterId emitter = particles_.create_emitter(system);
+  particles_.region(emitter, 0, 100, 0, 50, RegionShape::ellipse);
+  particles_.burst(emitter, particles_.create_type(moving(0, 0, 0, 5)), 20000);
+
+  int near_ends = 0;
+  int inner_half = 0;
+  for (const Particle& p : particles_.particles(system)) {
+    double u = (p.x - 50) / 50;
+    double v = (p.y - 25) / 25;
+    ASSERT_LE(u * u + v * v, 1 + 1e-12);
+    if (std::abs(u) > 0.8) ++near_ends;
+    if (u * u + v * v < 0.25) ++inner_half;
+  }
+  // Shares of the area: beyond 0.8 of the half-width at either end, and inside half the radius.
+  double end_share = 2 * (std::acos(0.8) - 0.8 * 0.6) / std::numbers::pi;
+  EXPECT_NEAR(near_ends / 20000.0, end_share, 0.01);
+  EXPECT_NEAR(inner_half / 20000.0, 0.25, 0.015);
+}
+
+TEST_F(ParticlesTest, RectangleBirthsLieInside) {
+  SystemId system = particles_.create_system(0);
+  EmitterId emitter = particles_.create_emitter(system);
+  particles_.region(emitter, 30, 10, 5, 6, RegionShape::rectangle);
+  particles_.burst(emitter, particles_.create_type(moving(0, 0, 0, 5)), 500);
+  for (const Particle& p : particles_.particles(system)) {
+    ASSERT_TRUE(p.x >= 10 && p.x < 30 && p.y >= 5 && p.y < 6) << p.x << ", " << p.y;
+  }
+}
+
+TEST_F(ParticlesTest, StreamBirthsItsCountEveryStepUntilStopped) {
+  SystemId system = particles_.create_system(0);
+  EmitterId emitter = particles_.create_emitter(system);
+  ParticleTypeId type = particles_.create_type(moving(0, 0, 0, 1000));
+  particles_.stream(emitter, type, 50);
+  particles_.update(system);
+  EXPECT_EQ(particles_.particle_count(system), 50);
+  particles_.update(system);
+  EXPECT_EQ(particles_.particle_count(system), 100);
+  particles_.burst(emitter, type, 7);
+  EXPECT_EQ(particles_.particle_count(system), 107);
+  particles_.stream(emitter, type, 0);
+  particles_.update(system);
+  EXPECT_EQ(particles_.particle_count(system), 107);
+}
+
+TEST_F(ParticlesTest, SystemIsDestroyedExactlyOnce) {
+  SystemId rain = make_rain();
+  steps(rain, 3);
+  ASSERT_EQ(particles_.particle_count(rain), 150);
+
+  EXPECT_TRUE(particles_.destroy_system(rain));
+  EXPECT_FALSE(particles_.exists(rain));
+  EXPECT_EQ(particles_.particle_count(rain), 0);
+  EXPECT_TRUE(particles_.systems().empty());
+
+  SystemId next = make_rain();
+  EXPECT_FALSE(particles_.destroy_system(rain)) << "room end after the rain object's own destroy";
+  particles_.update(rain);
+  particles_.update(next);
+  EXPECT_EQ(particles_.particle_count(next), 50);
+  EXPECT_EQ(particles_.systems(), std::vector<SystemId>{next});
+}
+
+TEST_F(ParticlesTest, DestroyedTypeTakesItsParticlesAndStreams) {
+  SystemId system = particles_.create_system(0);
+  EmitterId emitter = particles_.create_emitter(system);
+  ParticleTypeId gone = particles_.create_type(moving(0, 0, 0, 100));
+  ParticleTypeId kept = particles_.create_type(moving(0, 0, 0, 100));
+  particles_.stream(emitter, gone, 5);
+  particles_.burst(emitter, kept, 3);
+  particles_.update(system);
+  ASSERT_EQ(particles_.particle_count(system), 8);
+
+  EXPECT_TRUE(particles_.destroy_type(gone));
+  EXPECT_EQ(particles_.particle_count(system), 3);
+  particles_.update(system);
+  EXPECT_EQ(particles_.particle_count(system), 3);
+  EXPECT_FALSE(particles_.destroy_type(gone));
+}
+
+TEST_F(ParticlesTest, WarmUpFillsTheRainAndTheCountSettlesNear3750) {
+  SystemId rain = make_rain();
+  steps(rain, 50);
+  EXPECT_EQ(particles_.particle_count(rain), 2500) << "no drop has reached its life yet";
+
+  steps(rain, 50);
+  double total = 0;
+  for (int i = 0; i < 200; ++i) {
+    particles_.update(rain);
+    int count = particles_.particle_count(rain);
+    ASSERT_GT(count, 3500);
+    ASSERT_LT(count, 4000);
+    total += count;
+  }
+  EXPECT_NEAR(total / 200, 3750, 50);
+}
+
+TEST_F(ParticlesTest, RainIsBornOnlyInsideItsRegion) {
+  SystemId rain = particles_.create_system(-10);
+  EmitterId emitter = particles_.create_emitter(rain);
+  particles_.region(emitter, 20, 6000, 2, 3, RegionShape::ellipse);
+  particles_.burst(emitter, particles_.create_type(raindrop()), 5000);
+  for (const Particle& p : particles_.particles(rain)) {
+    ASSERT_TRUE(p.x >= 20 && p.x <= 6000 && p.y >= 2 && p.y <= 3) << p.x << ", " << p.y;
+  }
+}
+
+TEST(Particles, SameSeedGivesTheSameRain) {
+  auto run = [](std::uint64_t seed) {
+    Random random(seed);
+    Particles particles(random);
+    SystemId rain = particles.create_system(-10);
+    EmitterId emitter = particles.create_emitter(rain);
+    particles.region(emitter, 20, 6000, 2, 3, RegionShape::ellipse);
+    particles.stream(emitter, particles.create_type(raindrop()), 50);
+    for (int i = 0; i < 120; ++i) particles.update(rain);
+    std::vector<double> state;
+    for (const Particle& p : particles.particles(rain)) state.insert(state.end(), {p.x, p.y, double(p.life)});
+    return state;
+  };
+  EXPECT_EQ(run(42), run(42));
+  EXPECT_NE(run(42), run(43));
+}
+
+TEST_F(ParticlesTest, DrawIsOneAdditiveBatchAlongTheMotionAndLeavesTheStateAlone) {
+  Catalogue catalogue;
+  RecordingCanvas canvas;
+  Drawing drawing(canvas, catalogue);
+  drawing.begin_frame();
+  drawing.set_view(1000, 0);
+  drawing.set_colour(65535);
+  drawing.set_alpha(0.25);
+
+  SystemId rain = make_rain();
+  steps(rain, 50);
+  particles_.draw(rain, drawing);
+
+  ASSERT_EQ(canvas.commands().size(), 1u);
+  const auto& batch = std::get<DrawLines>(canvas.commands()[0]);
+  EXPECT_EQ(batch.blend, Blend::additive);
+  ASSERT_EQ(batch.segments.size(), 2500u);
+  const Particle& p = particles_.particles(rain)[0];
+  const LineSegment& s = batch.segments[0];
+  EXPECT_NEAR((s.x1 + s.x2) / 2, p.x - 1000, 1e-9);
+  EXPECT_NEAR((s.y1 + s.y2) / 2, p.y, 1e-9);
+  EXPECT_NEAR(std::hypot(s.x2 - s.x1, s.y2 - s.y1), p.size * kLineLength, 1e-9);
+  EXPECT_NEAR(std::atan2(s.y1 - s.y2, s.x2 - s.x1) * 180 / std::numbers::pi + 360, p.direction, 1e-9);
+  EXPECT_DOUBLE_EQ(s.alpha, p.alpha);
+  EXPECT_EQ(s.colour, p.colour);
+
+  EXPECT_EQ(drawing.colour(), 65535u);
+  EXPECT_DOUBLE_EQ(drawing.alpha(), 0.25);
+  EXPECT_EQ(drawing.blend(), Blend::normal);
+}
+
+TEST_F(ParticlesTest, SystemsKeepTheirDepthAndAutomaticFlags) {
+  SystemId a = particles_.create_system(-10);
+  SystemId b = particles_.create_system(5);
+  particles_.set_automatic(b, false, true);
+  EXPECT_EQ(particles_.systems(), (std::vector<SystemId>{a, b}));
+  EXPECT_DOUBLE_EQ(particles_.depth(a), -10);
+  EXPECT_TRUE(particles_.updates_automatically(a));
+  EXPECT_FALSE(particles_.updates_automatically(b));
+  EXPECT_TRUE(particles_.draws_automatically(b));
+}
+
+}  // namespace
+}  // namespace engine
