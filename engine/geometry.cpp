@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "engine/real.h"
 
@@ -30,12 +31,10 @@ int pixel_of(double p, double at, double origin, double scale) {
   return static_cast<int>(std::clamp(u, -1.0, 1e9));
 }
 
-// Whether image pixel (px, py) of the shape is solid: inside the sprite's box
-// and, for a precise sprite, set in the current frame's mask.
-bool solid_pixel(const Shape& s, int px, int py) {
-  const SpriteInfo& info = *s.sprite;
+// Whether image pixel (px, py) is solid: inside the sprite's box and set in
+// the frame's mask, if it has one.
+bool solid_pixel(const SpriteInfo& info, const Mask* mask, int px, int py) {
   if (px < info.box_left || px >= info.box_right || py < info.box_top || py >= info.box_bottom) return false;
-  const Mask* mask = info.mask_for(s.frame);
   return !mask || mask->at(px, py);
 }
 
@@ -50,16 +49,15 @@ double sample_step(const Shape& s, double scale) {
 
 // Centres of the cells of size `step` (aligned on multiples of it) that
 // [lo, hi) covers, each cell first cut to [lo, hi).
-template <typename Visit>
-bool any_sample(double lo, double hi, double step, Visit visit) {
-  double first = std::floor(lo / step);
+std::vector<double> samples(double lo, double hi, double step) {
+  std::vector<double> out;
   double last = std::ceil(hi / step);
-  for (double k = first; k < last; ++k) {
+  for (double k = std::floor(lo / step); k < last; ++k) {
     double a = std::max(k * step, lo);
     double b = std::min((k + 1) * step, hi);
-    if (a < b && visit((a + b) / 2)) return true;
+    if (a < b) out.push_back((a + b) / 2);
   }
-  return false;
+  return out;
 }
 
 // Liang-Barsky: narrows [t0, t1] to where p * t <= q; false when empty.
@@ -92,7 +90,8 @@ bool box_contains(const Shape& s, double px, double py) {
 }
 
 bool mask_contains(const Shape& s, double px, double py) {
-  return box_contains(s, px, py) && solid_pixel(s, column_of(s, px), row_of(s, py));
+  return box_contains(s, px, py) &&
+         solid_pixel(*s.sprite, s.sprite->mask_for(s.frame), column_of(s, px), row_of(s, py));
 }
 
 bool overlaps(const Shape& a, const Shape& b) {
@@ -104,15 +103,23 @@ bool overlaps(const Shape& a, const Shape& b) {
   if (!gt(cut.right - cut.left, 0) || !gt(cut.bottom - cut.top, 0)) return false;
   if (!a.sprite->precise() && !b.sprite->precise()) return true;
 
+  const Mask* mask_a = a.sprite->mask_for(a.frame);
+  const Mask* mask_b = b.sprite->mask_for(b.frame);
   double x_step = std::min(sample_step(a, a.xscale), sample_step(b, b.xscale));
   double y_step = std::min(sample_step(a, a.yscale), sample_step(b, b.yscale));
-  return any_sample(cut.top, cut.bottom, y_step, [&](double py) {
+  // Each sample's image column is the same on every row: map them once.
+  std::vector<std::pair<int, int>> columns;
+  for (double px : samples(cut.left, cut.right, x_step)) columns.emplace_back(column_of(a, px), column_of(b, px));
+  for (double py : samples(cut.top, cut.bottom, y_step)) {
     int row_a = row_of(a, py);
     int row_b = row_of(b, py);
-    return any_sample(cut.left, cut.right, x_step, [&](double px) {
-      return solid_pixel(a, column_of(a, px), row_a) && solid_pixel(b, column_of(b, px), row_b);
-    });
-  });
+    for (auto [column_a, column_b] : columns) {
+      if (solid_pixel(*a.sprite, mask_a, column_a, row_a) && solid_pixel(*b.sprite, mask_b, column_b, row_b)) {
+        return true;
+      }
+    }
+  }
+  return false;
 }
 
 bool segment_touches(const Shape& s, double x1, double y1, double x2, double y2) {

@@ -1,0 +1,471 @@
+// The runner's command line as scripts see it: the built binary, run as a
+// child process, judged by its exit code, its stderr and its dump.
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// ---- a child process ---------------------------------------------------------
+
+struct Outcome {
+  int exit_code = -1;
+  std::string err;
+  std::string first_line() const { return err.substr(0, err.find('\n')); }
+  int lines() const {
+    int n = 0;
+    for (char c : err) n += c == '\n' ? 1 : 0;
+    return n;
+  }
+};
+
+struct Child {
+  std::vector<std::string> args;
+  fs::path cwd;
+  std::vector<std::pair<std::string, std::string>> env;  // replaces the inherited values
+};
+
+std::vector<std::string> child_environment(const Child& c) {
+  std::vector<std::string> out;
+  for (char** e = environ; *e; ++e) {
+    std::string_view entry(*e);
+    bool replaced = false;
+    for (const auto& kv : c.env) replaced = replaced || entry.starts_with(kv.first + "=");
+    if (!replaced) out.emplace_back(entry);
+  }
+  for (const auto& [name, value] : c.env) out.push_back(name + "=" + value);
+  return out;
+}
+
+std::vector<char*> pointers(std::vector<std::string>& words) {
+  std::vector<char*> out;
+  for (auto& w : words) out.push_back(w.data());
+  out.push_back(nullptr);
+  return out;
+}
+
+// Runs the binary with stdout discarded and stderr captured. Everything the
+// child needs is built before fork, so that it only dups and execs.
+Outcome run(Child c) {
+  std::vector<std::string> argv{LASTLINE_BINARY};
+  argv.insert(argv.end(), c.args.begin(), c.args.end());
+  std::vector<std::string> envv = child_environment(c);
+  std::vector<char*> argp = pointers(argv), envp = pointers(envv);
+  std::string dir = c.cwd.string();
+
+  int pipe_fds[2];
+  if (pipe(pipe_fds) != 0) throw std::runtime_error("pipe failed");
+  int null_fd = open("/dev/null", O_WRONLY);
+  pid_t pid = fork();
+  if (pid == 0) {
+    dup2(null_fd, STDOUT_FILENO);
+    dup2(pipe_fds[1], STDERR_FILENO);
+    close(pipe_fds[0]);
+    if (!dir.empty() && chdir(dir.c_str()) != 0) _exit(126);
+    execve(argp[0], argp.data(), envp.data());
+    _exit(127);
+  }
+  close(null_fd);
+  close(pipe_fds[1]);
+  Outcome out;
+  char buf[4096];
+  for (ssize_t n; (n = read(pipe_fds[0], buf, sizeof buf)) > 0;) out.err.append(buf, static_cast<std::size_t>(n));
+  close(pipe_fds[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  out.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  return out;
+}
+
+// ---- just enough JSON to read a dump -------------------------------------------
+
+struct Json {
+  enum class Kind { null, boolean, number, string, array, object };
+  Kind kind = Kind::null;
+  double number = 0;
+  bool flag = false;
+  std::string text;
+  std::vector<Json> items;
+  std::vector<std::pair<std::string, Json>> members;
+
+  const Json* find(std::string_view key) const {
+    for (const auto& [k, v] : members)
+      if (k == key) return &v;
+    return nullptr;
+  }
+};
+
+class JsonReader {
+ public:
+  explicit JsonReader(std::string_view text) : s_(text) {}
+
+  Json document() {
+    Json v = value();
+    skip_space();
+    if (k_ != s_.size()) fail("text after the value");
+    return v;
+  }
+
+ private:
+  [[noreturn]] void fail(const std::string& what) const {
+    throw std::runtime_error("bad JSON at " + std::to_string(k_) + ": " + what);
+  }
+  void skip_space() {
+    while (k_ < s_.size() && std::isspace(static_cast<unsigned char>(s_[k_]))) ++k_;
+  }
+  bool take(char c) {
+    skip_space();
+    if (k_ < s_.size() && s_[k_] == c) return ++k_, true;
+    return false;
+  }
+  void expect(char c) {
+    if (!take(c)) fail(std::string("expected '") + c + "'");
+  }
+  bool word(std::string_view w) {
+    if (s_.substr(k_, w.size()) != w) return false;
+    k_ += w.size();
+    return true;
+  }
+
+  std::string string() {
+    expect('"');
+    std::string out;
+    while (k_ < s_.size() && s_[k_] != '"') {
+      char c = s_[k_++];
+      if (c == '\\') {
+        if (k_ >= s_.size()) fail("cut escape");
+        c = s_[k_++];
+        if (c == 'u') {
+          // Dumps escape only control characters; their value does not matter here.
+          k_ += 4;
+          c = '?';
+        }
+      }
+      out += c;
+    }
+    expect('"');
+    return out;
+  }
+
+  Json value() {
+    skip_space();
+    Json v;
+    if (k_ >= s_.size()) fail("missing value");
+    char c = s_[k_];
+    if (c == '{') {
+      v.kind = Json::Kind::object;
+      ++k_;
+      if (take('}')) return v;
+      do {
+        skip_space();
+        std::string key = string();
+        expect(':');
+        v.members.emplace_back(std::move(key), value());
+      } while (take(','));
+      expect('}');
+    } else if (c == '[') {
+      v.kind = Json::Kind::array;
+      ++k_;
+      if (take(']')) return v;
+      do v.items.push_back(value());
+      while (take(','));
+      expect(']');
+    } else if (c == '"') {
+      v.kind = Json::Kind::string;
+      v.text = string();
+    } else if (word("true")) {
+      v.kind = Json::Kind::boolean;
+      v.flag = true;
+    } else if (word("false")) {
+      v.kind = Json::Kind::boolean;
+    } else if (word("null")) {
+      v.kind = Json::Kind::null;
+    } else {
+      v.kind = Json::Kind::number;
+      std::size_t used = 0;
+      std::string rest(s_.substr(k_, 32));
+      try {
+        v.number = std::stod(rest, &used);
+      } catch (const std::exception&) {
+        fail("not a value");
+      }
+      k_ += used;
+    }
+    return v;
+  }
+
+  std::string_view s_;
+  std::size_t k_ = 0;
+};
+
+// ---- the fixture -----------------------------------------------------------------
+
+std::string slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+bool empty_dir(const fs::path& p) { return fs::is_directory(p) && fs::is_empty(p); }
+
+// Every child runs in an empty folder of its own with HOME and TMPDIR inside
+// the test's temporary folder, which goes away afterwards.
+class RunnerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "lastline-runner-test-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    root_ = pattern;
+    for (const char* d : {"cwd", "home", "tmp"}) fs::create_directory(root_ / d);
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  fs::path path(const std::string& name) const { return root_ / name; }
+
+  fs::path write(const std::string& name, const std::string& text) const {
+    std::ofstream(path(name), std::ios::binary) << text;
+    return path(name);
+  }
+
+  Outcome lastline(std::vector<std::string> args) const {
+    return run({std::move(args), root_ / "cwd", {{"HOME", (root_ / "home").string()}, {"TMPDIR", (root_ / "tmp").string()}}});
+  }
+
+  // A headless run of `frames` frames with a dump; the extra arguments follow.
+  std::string dump(int frames, std::vector<std::string> extra = {}) {
+    fs::path out = path("dump" + std::to_string(dumps_++) + ".json");
+    std::vector<std::string> args{"--headless", "--frames", std::to_string(frames), "--dump", out.string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    Outcome o = lastline(args);
+    EXPECT_EQ(o.exit_code, 0) << o.err;
+    return slurp(out);
+  }
+
+  fs::path root_;
+  int dumps_ = 0;
+};
+
+// A script that touches every kind of line, comments and blank lines included.
+const char* const kMixedScript =
+    "# warm up, then press and let go\n"
+    "\n"
+    "2 key-down 37\n"
+    "   \n"
+    "5 key-up 37   # left arrow\n"
+    "6 touch-down 0 400 240\n"
+    "7 touch-move 0 410.5 250\n"
+    "8 touch-down 1 10 10\n"
+    "9 touch-up 0\n"
+    "9 touch-up 1\n";
+
+// ---- determinism ---------------------------------------------------------------
+
+TEST_F(RunnerTest, SameSeedAndInputGiveTheSameDumpByteForByte) {
+  std::string script = write("input.txt", kMixedScript).string();
+  std::string a = dump(150, {"--seed", "42", "--input", script});
+  std::string b = dump(150, {"--seed", "42", "--input", script});
+  ASSERT_FALSE(a.empty());
+  EXPECT_EQ(a, b);
+}
+
+TEST_F(RunnerTest, ADifferentSeedGivesADifferentDump) {
+  // The spawner's first ball appears at frame 60 with a random speed.
+  EXPECT_NE(dump(150, {"--seed", "1"}), dump(150, {"--seed", "2"}));
+}
+
+// ---- the dump ------------------------------------------------------------------
+
+void expect_kind(const Json& parent, const char* key, Json::Kind kind) {
+  const Json* v = parent.find(key);
+  ASSERT_NE(v, nullptr) << "missing " << key;
+  EXPECT_EQ(v->kind, kind) << key;
+}
+
+void expect_instance_fields(const Json& inst) {
+  using K = Json::Kind;
+  for (const char* key : {"id", "x", "y", "frame", "animation_speed", "speed", "direction", "hspeed", "vspeed",
+                          "xscale", "yscale", "rotation", "tint", "alpha", "depth"})
+    expect_kind(inst, key, K::number);
+  for (const char* key : {"object", "sprite"}) expect_kind(inst, key, K::string);
+  for (const char* key : {"visible", "active"}) expect_kind(inst, key, K::boolean);
+  expect_kind(inst, "vars", K::object);
+  const Json* timers = inst.find("timers");
+  ASSERT_NE(timers, nullptr);
+  ASSERT_EQ(timers->items.size(), 10u);
+  for (const Json& t : timers->items) EXPECT_EQ(t.kind, K::number);
+}
+
+TEST_F(RunnerTest, DumpHoldsEveryFieldOfTheContract) {
+  using K = Json::Kind;
+  Json d = JsonReader(dump(130)).document();
+  for (const char* key : {"frame", "fps"}) expect_kind(d, key, K::number);
+  expect_kind(d, "room", K::string);
+  expect_kind(d, "globals", K::object);
+  const Json* view = d.find("view");
+  ASSERT_NE(view, nullptr);
+  expect_kind(*view, "x", K::number);
+  expect_kind(*view, "y", K::number);
+  const Json* requests = d.find("requests");
+  ASSERT_NE(requests, nullptr);
+  for (const char* key : {"ads", "sounds", "links"}) expect_kind(*requests, key, K::array);
+
+  const Json* instances = d.find("instances");
+  ASSERT_NE(instances, nullptr);
+  ASSERT_FALSE(instances->items.empty());
+  double last_id = 0;
+  for (const Json& inst : instances->items) {
+    expect_instance_fields(inst);
+    const Json* id = inst.find("id");
+    ASSERT_NE(id, nullptr);
+    EXPECT_GT(id->number, last_id) << "instances out of creation order";
+    last_id = id->number;
+  }
+}
+
+TEST_F(RunnerTest, DumpNamesGlobalsAndDeclaredVariables) {
+  Json d = JsonReader(dump(130)).document();
+  const Json* globals = d.find("globals");
+  ASSERT_NE(globals, nullptr);
+  EXPECT_NE(globals->find("balls_made"), nullptr);
+  const Json* instances = d.find("instances");
+  ASSERT_NE(instances, nullptr);
+  bool saw_ball = false;
+  for (const Json& inst : instances->items) {
+    const Json* object = inst.find("object");
+    ASSERT_NE(object, nullptr);
+    if (object->text != "ball") continue;
+    saw_ball = true;
+    const Json* vars = inst.find("vars");
+    ASSERT_NE(vars, nullptr);
+    EXPECT_NE(vars->find("bounces"), nullptr);
+    // A ball's nudge timer is running; the rest are off.
+    const Json* timers = inst.find("timers");
+    ASSERT_NE(timers, nullptr);
+    EXPECT_GT(timers->items[0].number, 0);
+    EXPECT_EQ(timers->items[9].number, -1);
+  }
+  EXPECT_TRUE(saw_ball);
+}
+
+TEST_F(RunnerTest, FrameIsTheNumberOfFramesRun) {
+  for (int n : {0, 1, 37}) {
+    Json d = JsonReader(dump(n)).document();
+    const Json* frame = d.find("frame");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->number, n);
+  }
+}
+
+// ---- errors --------------------------------------------------------------------
+
+struct UsageCase {
+  std::vector<std::string> args;
+  std::vector<std::string> named;  // each must appear in the message
+};
+
+TEST_F(RunnerTest, BadCommandLinesFailWithAMessageNamingTheOption) {
+  const std::vector<UsageCase> cases = {
+      {{"--headless", "--frames", "1", "--bogus"}, {"--bogus"}},
+      {{"--headless", "--frames", "1", "--seed"}, {"--seed"}},
+      {{"--headless", "--frames", "abc"}, {"--frames", "abc"}},
+      {{"--headless", "--frames", "-3"}, {"--frames"}},
+      {{"--headless", "--frames", "1", "--room", "demo", "--continue"}, {"--room", "--continue"}},
+  };
+  for (const auto& c : cases) {
+    Outcome o = lastline(c.args);
+    std::string line = o.first_line();
+    EXPECT_NE(o.exit_code, 0) << line;
+    for (const auto& name : c.named) EXPECT_NE(line.find(name), std::string::npos) << "'" << line << "' lacks " << name;
+  }
+}
+
+TEST_F(RunnerTest, BadInputLineFailsNamingItsLineNumber) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"# fine\n\n0 key-down 10\n3 jump 10\n", "line 4"},                // unknown event
+      {"0 key-down 10\n1 key-down left\n", "line 2"},                   // not a number
+      {"0 key-down 99999\n", "line 1"},                                 // no such key
+      {"0 touch-down 0 10\n", "line 1"},                                // a value short
+      {"\n\n\n0 key-up 10 11\n", "line 4"},                             // one too many
+      {"0 touch-up 0\nlater touch-up 0\n", "line 2"},                   // bad frame
+  };
+  for (const auto& [text, where] : cases) {
+    std::string file = write("bad.txt", text).string();
+    Outcome o = lastline({"--headless", "--frames", "5", "--input", file});
+    EXPECT_NE(o.exit_code, 0) << text;
+    EXPECT_EQ(o.lines(), 1) << o.err;
+    EXPECT_NE(o.err.find(where), std::string::npos) << "'" << o.err << "' lacks " << where;
+  }
+}
+
+TEST_F(RunnerTest, MissingInputFileIsNamed) {
+  Outcome o = lastline({"--headless", "--frames", "1", "--input", path("absent.txt").string()});
+  EXPECT_NE(o.exit_code, 0);
+  EXPECT_NE(o.err.find("absent.txt"), std::string::npos) << o.err;
+}
+
+TEST_F(RunnerTest, UnknownRoomFailsNamingTheRoom) {
+  Outcome o = lastline({"--headless", "--frames", "1", "--room", "nosuchroom"});
+  EXPECT_NE(o.exit_code, 0);
+  EXPECT_EQ(o.lines(), 1) << o.err;
+  EXPECT_NE(o.err.find("nosuchroom"), std::string::npos) << o.err;
+}
+
+TEST_F(RunnerTest, ScreenshotSaysItIsNotAvailableYet) {
+  fs::path png = path("x.png");
+  Outcome o = lastline({"--headless", "--frames", "1", "--screenshot", png.string()});
+  EXPECT_NE(o.exit_code, 0);
+  EXPECT_EQ(o.lines(), 1) << o.err;
+  EXPECT_NE(o.err.find("--screenshot"), std::string::npos) << o.err;
+  EXPECT_FALSE(fs::exists(png));
+}
+
+// ---- good runs -----------------------------------------------------------------
+
+TEST_F(RunnerTest, RoomDemoStartsThere) {
+  Json d = JsonReader(dump(3, {"--room", "demo"})).document();
+  const Json* room = d.find("room");
+  ASSERT_NE(room, nullptr);
+  EXPECT_EQ(room->text, "demo");
+}
+
+TEST_F(RunnerTest, InputScriptWithKeysTouchesAndCommentsRuns) {
+  std::string script = write("input.txt", kMixedScript).string();
+  Outcome o = lastline({"--headless", "--frames", "12", "--input", script});
+  EXPECT_EQ(o.exit_code, 0) << o.err;
+  EXPECT_EQ(o.err, "");
+}
+
+TEST_F(RunnerTest, WithoutSaveDirNothingIsWrittenInTheCurrentFolderOrHome) {
+  dump(70);
+  EXPECT_TRUE(empty_dir(path("cwd")));
+  EXPECT_TRUE(empty_dir(path("home")));
+}
+
+TEST_F(RunnerTest, SaveDirIsCreatedWhenAsked) {
+  fs::path saves = path("saves/deep");
+  dump(1, {"--save-dir", saves.string()});
+  EXPECT_TRUE(fs::is_directory(saves));
+  EXPECT_TRUE(empty_dir(path("cwd")));
+  EXPECT_TRUE(empty_dir(path("home")));
+}
+
+}  // namespace
