@@ -55,11 +55,10 @@ void run_headless(const Options& o) {
       throw RunError(*o.input + ": " + e.what());
     }
   }
-  engine::Catalogue art;
-  game::build_catalogue(art);
+  game::Assets assets;
   engine::RecordingCanvas canvas;
   engine::RecordingServices services;
-  engine::World world(art, canvas, services, o.seed);
+  engine::World world(assets.catalogue, canvas, services, o.seed);
   world.set_save_dir(headless_save_dir(o));
   game::install(world);
   try {

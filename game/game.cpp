@@ -6,7 +6,10 @@
 
 namespace game {
 
-void build_catalogue(engine::Catalogue& art) { demo::build_catalogue(art); }
+Assets::Assets() {
+  art.fill(catalogue);
+  demo::build_catalogue(catalogue);
+}
 
 void install(engine::World& world) {
   demo::install(world);

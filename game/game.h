@@ -6,6 +6,7 @@
 
 #include "engine/sprite.h"
 #include "engine/world.h"
+#include "game/art/art.h"
 
 namespace game {
 
@@ -14,7 +15,15 @@ struct StartRequest {
   bool continue_game = false;       // continue from the save file
 };
 
-void build_catalogue(engine::Catalogue& art);
+// The art: sprite metadata for the runtime and the painter behind it.
+struct Assets {
+  Assets();
+  Assets(const Assets&) = delete;
+  Assets& operator=(const Assets&) = delete;
+  engine::Catalogue catalogue;
+  art::Art art;
+};
+
 void install(engine::World& world);
 // Throws std::invalid_argument for an unknown room.
 void start(engine::World& world, const StartRequest& request);
