@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "game/demo/demo.h"
+#include "game/demo/showcase.h"
 
 namespace game {
 
@@ -13,6 +14,7 @@ Assets::Assets() {
 
 void install(engine::World& world) {
   demo::install(world);
+  demo::install_showcase(world);
   world.types().resolve();
 }
 
