@@ -84,12 +84,14 @@ void SpatialGrid::unlink(std::uint32_t key, const Cells& cells) {
 
 void SpatialGrid::set(std::uint32_t key, const Box& box) {
   Cells cells = cells_of(box, 0);
-  auto [it, inserted] = entries_.try_emplace(key, Entry{box, cells});
-  if (inserted) {
+  if (key >= entries_.size()) entries_.resize(static_cast<std::size_t>(key) + 1);
+  Entry& entry = entries_[key];
+  if (!entry.present) {
+    entry = Entry{box, cells, true};
+    ++count_;
     link(key, cells);
     return;
   }
-  Entry& entry = it->second;
   entry.box = box;
   if (entry.cells == cells) return;
   unlink(key, entry.cells);
@@ -98,37 +100,43 @@ void SpatialGrid::set(std::uint32_t key, const Box& box) {
 }
 
 void SpatialGrid::remove(std::uint32_t key) {
-  auto it = entries_.find(key);
-  if (it == entries_.end()) return;
-  unlink(key, it->second.cells);
-  entries_.erase(it);
+  if (!contains(key)) return;
+  Entry& entry = entries_[key];
+  unlink(key, entry.cells);
+  entry.present = false;
+  --count_;
 }
 
-bool SpatialGrid::contains(std::uint32_t key) const { return entries_.count(key) != 0; }
+bool SpatialGrid::contains(std::uint32_t key) const { return key < entries_.size() && entries_[key].present; }
 
 void SpatialGrid::query(const Box& area, std::vector<std::uint32_t>& out) const {
   out.clear();
-  auto consider = [&](std::uint32_t key, const Box& box) {
-    if (may_touch(box, area)) out.push_back(key);
+  auto consider = [&](std::uint32_t key) {
+    if (may_touch(entries_[key].box, area)) out.push_back(key);
   };
   Cells cells = cells_of(area, kEpsilon);
-  if (cells.count() > static_cast<std::int64_t>(entries_.size())) {
+  if (cells.count() > static_cast<std::int64_t>(count_)) {
     // An area over more cells than there are boxes: scanning them is cheaper.
-    for (const auto& [key, entry] : entries_) consider(key, entry.box);
-  } else {
-    for_each_cell(cells, [&](std::uint64_t b) {
-      auto bucket = buckets_.find(b);
-      if (bucket == buckets_.end()) return;
-      for (std::uint32_t key : bucket->second) consider(key, entries_.at(key).box);
-    });
-    for (std::uint32_t key : oversized_) consider(key, entries_.at(key).box);
+    for (std::uint32_t key = 0; key < entries_.size(); ++key)
+      if (entries_[key].present) consider(key);
+    return;
   }
-  std::sort(out.begin(), out.end());
-  out.erase(std::unique(out.begin(), out.end()), out.end());
+  for_each_cell(cells, [&](std::uint64_t b) {
+    auto bucket = buckets_.find(b);
+    if (bucket == buckets_.end()) return;
+    for (std::uint32_t key : bucket->second) consider(key);
+  });
+  for (std::uint32_t key : oversized_) consider(key);
+  // A box spread over several cells is met once per cell.
+  if (cells.count() > 1 || !oversized_.empty()) {
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+  }
 }
 
 void SpatialGrid::clear() {
   entries_.clear();
+  count_ = 0;
   buckets_.clear();
   oversized_.clear();
 }

@@ -20,9 +20,9 @@ class SpatialGrid {
   void remove(std::uint32_t key);  // no-op when absent
   bool contains(std::uint32_t key) const;
   // Every key whose box may touch the area, edges and the rounding tolerance
-  // included; each once, ascending. Clears `out` first.
+  // included; each once. Clears `out` first.
   void query(const Box& area, std::vector<std::uint32_t>& out) const;
-  std::size_t size() const { return entries_.size(); }
+  std::size_t size() const { return count_; }
   void clear();
 
  private:
@@ -35,6 +35,7 @@ class SpatialGrid {
   struct Entry {
     Box box;
     Cells cells;
+    bool present = false;
   };
 
   Cells cells_of(const Box& box, double margin) const;
@@ -47,7 +48,8 @@ class SpatialGrid {
   static void for_each_cell(const Cells& cells, Visit visit);
 
   double cell_size_;
-  std::unordered_map<std::uint32_t, Entry> entries_;
+  std::vector<Entry> entries_;  // by key: keys are small, dense numbers
+  std::size_t count_ = 0;
   std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> buckets_;
   std::vector<std::uint32_t> oversized_;
 };

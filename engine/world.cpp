@@ -416,7 +416,8 @@ void World::draw_all() {
   // Particle systems take their place by depth; at equal depth after instances.
   for (SystemId s : particles_.systems())
     if (particles_.draws_automatically(s) && particle_owner_active(s)) items.push_back({particles_.depth(s), nullptr, s});
-  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
+  auto deeper = [](const Item& a, const Item& b) { return a.depth > b.depth; };
+  if (!std::is_sorted(items.begin(), items.end(), deeper)) std::stable_sort(items.begin(), items.end(), deeper);
   for (const Item& it : items) {
     if (it.inst) {
       if (it.inst->live_ && it.inst->active_) it.inst->on_draw(drawing_);

@@ -176,6 +176,7 @@ class World {
   std::vector<std::vector<Instance*>> by_type_;  // per type, creation order
   std::vector<SpatialGrid> grids_;               // per type
   std::vector<Instance*> dirty_;
+  std::vector<std::uint32_t> keys_scratch_;
   std::vector<std::pair<Instance*, Instance*>> solid_contacts_;  // this frame's blocked moves
   std::uint64_t next_serial_ = 1;
   std::uint64_t frames_ = 0;

@@ -4,26 +4,30 @@
 
 namespace engine {
 
-// Instances of the type's family whose stored boxes may touch the area,
-// in creation order.
+// Calls f for every live, active instance of the type's family whose stored
+// box may touch the area, in no particular order; f answers false to stop.
 template <class F>
 void World::candidates(TypeId type, const Box& area, F&& f) {
   if (type == kNoType) return;
   refresh_grids();
-  std::vector<Instance*> found;
   std::vector<std::uint32_t> keys;
+  keys.swap(keys_scratch_);  // reuse the buffer; a nested query just gets a fresh one
   for (TypeId t : types_.info(type).family) {
     if (static_cast<std::size_t>(t) >= grids_.size()) continue;
     grids_[static_cast<std::size_t>(t)].query(area, keys);
+    bool go_on = true;
     for (std::uint32_t key : keys) {
       Instance* i = slots_[key].inst.get();
-      if (i && i->live_ && i->active_) found.push_back(i);
+      if (i && i->live_ && i->active_ && !(go_on = f(*i))) break;
     }
+    if (!go_on) break;
   }
-  std::sort(found.begin(), found.end(), [](auto* a, auto* b) { return a->serial_ < b->serial_; });
-  for (Instance* i : found)
-    if (!f(*i)) return;
+  keys_scratch_.swap(keys);
 }
+
+namespace {
+bool earlier(const Instance* a, const Instance* b) { return !b || a->id() < b->id(); }
+}  // namespace
 
 std::vector<Instance*> World::all_meeting(const Instance& self, double px, double py, TypeId other) {
   std::vector<Instance*> out;
@@ -33,6 +37,7 @@ std::vector<Instance*> World::all_meeting(const Instance& self, double px, doubl
     if (&c != &self && overlaps(s, c.shape())) out.push_back(&c);
     return true;
   });
+  std::sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->id() < b->id(); });
   return out;
 }
 
@@ -41,8 +46,8 @@ Instance* World::meeting(const Instance& self, double px, double py, TypeId othe
   Shape s = self.shape_at(px, py);
   if (!s.sprite) return nullptr;
   candidates(other, bounds(s), [&](Instance& c) {
-    if (&c != &self && overlaps(s, c.shape())) hit = &c;
-    return hit == nullptr;
+    if (&c != &self && earlier(&c, hit) && overlaps(s, c.shape())) hit = &c;
+    return true;
   });
   return hit;
 }
@@ -50,8 +55,8 @@ Instance* World::meeting(const Instance& self, double px, double py, TypeId othe
 Instance* World::at_point(double px, double py, TypeId other) {
   Instance* hit = nullptr;
   candidates(other, Box{px, py, px, py}, [&](Instance& c) {
-    if (box_contains(c.shape(), px, py)) hit = &c;
-    return hit == nullptr;
+    if (earlier(&c, hit) && box_contains(c.shape(), px, py)) hit = &c;
+    return true;
   });
   return hit;
 }
@@ -60,8 +65,8 @@ Instance* World::on_segment(double x1, double y1, double x2, double y2, TypeId o
   Instance* hit = nullptr;
   Box area{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
   candidates(other, area, [&](Instance& c) {
-    if (&c != except && segment_touches(c.shape(), x1, y1, x2, y2)) hit = &c;
-    return hit == nullptr;
+    if (&c != except && earlier(&c, hit) && segment_touches(c.shape(), x1, y1, x2, y2)) hit = &c;
+    return true;
   });
   return hit;
 }
@@ -82,10 +87,9 @@ bool World::blocked_by_solid(Instance& inst) {
   Instance* wall = nullptr;
   for (TypeId t : types_.solid_types()) {
     candidates(t, bounds(s), [&](Instance& c) {
-      if (&c != &inst && c.solid && overlaps(s, c.shape())) wall = &c;
-      return wall == nullptr;
+      if (&c != &inst && c.solid && earlier(&c, wall) && overlaps(s, c.shape())) wall = &c;
+      return true;
     });
-    if (wall) break;
   }
   if (wall) solid_contacts_.push_back({&inst, wall});
   return wall != nullptr;

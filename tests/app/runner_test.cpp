@@ -281,15 +281,15 @@ const char* const kMixedScript =
 
 TEST_F(RunnerTest, SameSeedAndInputGiveTheSameDumpByteForByte) {
   std::string script = write("input.txt", kMixedScript).string();
-  std::string a = dump(150, {"--seed", "42", "--input", script});
-  std::string b = dump(150, {"--seed", "42", "--input", script});
+  std::string a = dump(150, {"--room", "demo", "--seed", "42", "--input", script});
+  std::string b = dump(150, {"--room", "demo", "--seed", "42", "--input", script});
   ASSERT_FALSE(a.empty());
   EXPECT_EQ(a, b);
 }
 
 TEST_F(RunnerTest, ADifferentSeedGivesADifferentDump) {
   // The spawner's first ball appears at frame 60 with a random speed.
-  EXPECT_NE(dump(150, {"--seed", "1"}), dump(150, {"--seed", "2"}));
+  EXPECT_NE(dump(150, {"--room", "demo", "--seed", "1"}), dump(150, {"--room", "demo", "--seed", "2"}));
 }
 
 // ---- the dump ------------------------------------------------------------------
@@ -316,7 +316,7 @@ void expect_instance_fields(const Json& inst) {
 
 TEST_F(RunnerTest, DumpHoldsEveryFieldOfTheContract) {
   using K = Json::Kind;
-  Json d = JsonReader(dump(130)).document();
+  Json d = JsonReader(dump(130, {"--room", "demo"})).document();
   for (const char* key : {"frame", "fps"}) expect_kind(d, key, K::number);
   expect_kind(d, "room", K::string);
   expect_kind(d, "globals", K::object);
@@ -342,7 +342,7 @@ TEST_F(RunnerTest, DumpHoldsEveryFieldOfTheContract) {
 }
 
 TEST_F(RunnerTest, DumpNamesGlobalsAndDeclaredVariables) {
-  Json d = JsonReader(dump(130)).document();
+  Json d = JsonReader(dump(130, {"--room", "demo"})).document();
   const Json* globals = d.find("globals");
   ASSERT_NE(globals, nullptr);
   EXPECT_NE(globals->find("balls_made"), nullptr);

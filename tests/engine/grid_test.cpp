@@ -17,6 +17,7 @@ using Keys = std::vector<std::uint32_t>;
 Keys found(const SpatialGrid& grid, const Box& area) {
   Keys out{999};  // query must clear what was there
   grid.query(area, out);
+  std::sort(out.begin(), out.end());  // the grid promises each key once, in no order
   return out;
 }
 
