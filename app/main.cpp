@@ -1,5 +1,5 @@
 // lastline: the game's entry point. Parses the command line and hands over
-// to a backend.
+// to a backend: the window, or the headless runner for scripts and tests.
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -7,6 +7,7 @@
 
 #include "options.h"
 #include "runner.h"
+#include "window_runner.h"
 
 int main(int argc, char** argv) {
   try {
@@ -15,11 +16,8 @@ int main(int argc, char** argv) {
       std::fputs(kUsage, stdout);
       return 0;
     }
-    if (!o.headless) {
-      std::fputs("lastline: this build has no window yet; run with --headless --frames N\n", stderr);
-      return 2;
-    }
-    run_headless(o);
+    if (o.headless) run_headless(o);
+    else run_window(o);
     return 0;
   } catch (const UsageError& e) {
     std::fprintf(stderr, "lastline: %s\n%s", e.what(), kUsage);

@@ -4,7 +4,8 @@
 
 const char* const kUsage =
     "usage: lastline [--headless] [--frames N] [--seed S] [--room NAME | --continue] [--input FILE]\n"
-    "                [--dump FILE] [--screenshot FILE.png] [--save-dir DIR]\n";
+    "                [--dump FILE] [--screenshot FILE.png] [--save-dir DIR]\n"
+    "                [--ad-unit ID] [--store-link https://...] [--scale 1-4] [--fullscreen]\n";
 
 namespace {
 
@@ -15,6 +16,22 @@ std::uint64_t whole(const std::string& option, const std::string& value) {
   if (value.empty() || res.ec != std::errc() || res.ptr != end)
     throw UsageError(option + " needs a whole number, not '" + value + "'");
   return out;
+}
+
+int window_scale(const std::string& option, const std::string& value) {
+  std::uint64_t n = whole(option, value);
+  if (n < 1 || n > 4) throw UsageError(option + " needs 1, 2, 3 or 4, not '" + value + "'");
+  return static_cast<int>(n);
+}
+
+std::string non_empty(const std::string& option, const std::string& value) {
+  if (value.empty()) throw UsageError(option + " needs a value");
+  return value;
+}
+
+std::string https_link(const std::string& option, const std::string& value) {
+  if (!value.starts_with("https://")) throw UsageError(option + " needs an https:// address, not '" + value + "'");
+  return value;
 }
 
 }  // namespace
@@ -36,10 +53,17 @@ Options parse_options(const std::vector<std::string>& args) {
     else if (a == "--dump") o.dump = value();
     else if (a == "--screenshot") o.screenshot = value();
     else if (a == "--save-dir") o.save_dir = value();
+    else if (a == "--ad-unit") o.ad_unit = non_empty(a, value());
+    else if (a == "--store-link") o.store_link = https_link(a, value());
+    else if (a == "--scale") o.scale = window_scale(a, value());
+    else if (a == "--fullscreen") o.fullscreen = true;
     else if (a == "--help" || a == "-h") o.help = true;
     else throw UsageError("unknown option " + a);
   }
   if (o.room && o.continue_game) throw UsageError("--room and --continue exclude each other");
   if (o.headless && !o.frames) throw UsageError("--headless needs --frames N");
+  // A window run keeps no recording to write out.
+  if (!o.headless && o.dump) throw UsageError("--dump needs --headless");
+  if (!o.headless && o.screenshot) throw UsageError("--screenshot needs --headless");
   return o;
 }

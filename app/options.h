@@ -16,6 +16,11 @@ struct Options {
   std::optional<std::string> dump;
   std::optional<std::string> screenshot;
   std::optional<std::string> save_dir;
+  // Window settings; each wins over settings.ini.
+  std::optional<std::string> ad_unit;
+  std::optional<std::string> store_link;
+  std::optional<int> scale;
+  bool fullscreen = false;
   bool help = false;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/dump.h"
 #include "engine/input_script.h"
 #include "engine/recording_canvas.h"
+#include "engine/sdl/screenshot.h"
 #include "engine/services.h"
 #include "engine/world.h"
 #include "game/game.h"
@@ -43,10 +44,16 @@ std::filesystem::path headless_save_dir(const Options& o) {
   return pattern;
 }
 
+// The last frame's commands, drawn off-screen.
+void save_last_frame(const engine::RecordingCanvas& canvas, const game::Assets& assets, const std::string& path) {
+  std::string error;
+  if (!engine::sdl::save_screenshot(canvas.commands(), canvas.surfaces(), assets.catalogue, assets.art, path, error))
+    throw RunError("--screenshot: " + error);
+}
+
 }  // namespace
 
 void run_headless(const Options& o) {
-  if (o.screenshot) throw RunError("--screenshot needs the SDL backend, which this build does not have yet");
   std::vector<engine::ScriptEvent> events;
   if (o.input) {
     try {
@@ -73,4 +80,5 @@ void run_headless(const Options& o) {
     world.step();
   }
   if (o.dump) write_file(*o.dump, engine::dump_state(world, services));
+  if (o.screenshot) save_last_frame(canvas, assets, *o.screenshot);
 }

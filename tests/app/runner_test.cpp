@@ -429,8 +429,8 @@ TEST_F(RunnerTest, UnknownRoomFailsNamingTheRoom) {
   EXPECT_NE(o.err.find("nosuchroom"), std::string::npos) << o.err;
 }
 
-TEST_F(RunnerTest, ScreenshotSaysItIsNotAvailableYet) {
-  fs::path png = path("x.png");
+TEST_F(RunnerTest, ScreenshotThatCannotBeWrittenFailsInOneLine) {
+  fs::path png = path("no/such/folder/x.png");
   Outcome o = lastline({"--headless", "--frames", "1", "--screenshot", png.string()});
   EXPECT_NE(o.exit_code, 0);
   EXPECT_EQ(o.lines(), 1) << o.err;

@@ -1,0 +1,42 @@
+#include "engine/sdl/render_pictures.h"
+
+#include <vector>
+
+namespace engine::sdl {
+
+TexturePtr upload_image(SDL_Renderer* renderer, const Image& image) {
+  std::size_t bytes = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4;
+  if (image.width <= 0 || image.height <= 0 || image.rgba.size() != bytes) return nullptr;
+  int pitch = image.width * 4;
+  std::vector<std::uint8_t> argb(bytes);
+  if (SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), pitch,
+                        SDL_PIXELFORMAT_ARGB8888, argb.data(), pitch) != 0)
+    return nullptr;
+  TexturePtr texture(
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height));
+  if (!texture || SDL_UpdateTexture(texture.get(), nullptr, argb.data(), pitch) != 0) return nullptr;
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  return texture;
+}
+
+SDL_Texture* PictureCache::sprite(SpriteId sprite, int frame) {
+  auto key = std::make_pair(sprite, frame);
+  auto found = sprites_.find(key);
+  if (found == sprites_.end())
+    found = sprites_.emplace(key, upload_image(renderer_, pictures_.sprite_frame(sprite, frame))).first;
+  return found->second.get();
+}
+
+SDL_Texture* PictureCache::background(BackgroundId background) {
+  auto found = backgrounds_.find(background);
+  if (found == backgrounds_.end())
+    found = backgrounds_.emplace(background, upload_image(renderer_, pictures_.background(background))).first;
+  return found->second.get();
+}
+
+void PictureCache::clear() {
+  sprites_.clear();
+  backgrounds_.clear();
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,242 @@
+#include "engine/sdl/renderer.h"
+
+#include "engine/sdl/render_strip.h"
+
+namespace engine::sdl {
+
+namespace {
+
+// Rectangles include both corners, as the game's HUD coordinates expect.
+SDL_FRect pixel_rect(double x1, double y1, double x2, double y2) {
+  double left = std::min(x1, x2), top = std::min(y1, y2);
+  return {to_float(left), to_float(top), to_float(std::max(x1, x2) - left + 1), to_float(std::max(y1, y2) - top + 1)};
+}
+
+// The part of the bar that `share` (0..1) of it fills.
+SDL_FRect filled_part(SDL_FRect bar, BarFill fill, float share) {
+  switch (fill) {
+    case BarFill::from_left:
+      return {bar.x, bar.y, bar.w * share, bar.h};
+    case BarFill::from_right:
+      return {bar.x + bar.w * (1 - share), bar.y, bar.w * share, bar.h};
+    case BarFill::from_top:
+      return {bar.x, bar.y, bar.w, bar.h * share};
+    case BarFill::from_bottom:
+      return {bar.x, bar.y + bar.h * (1 - share), bar.w, bar.h * share};
+  }
+  return bar;
+}
+
+SDL_Point texture_size(SDL_Texture* texture) {
+  SDL_Point size{0, 0};
+  SDL_QueryTexture(texture, nullptr, nullptr, &size.x, &size.y);
+  return size;
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* target, const Catalogue& art, const Pictures& pictures)
+    : renderer_(target), art_(art), pictures_(target, pictures), text_(target, pictures), glow_(target) {
+  SDL_RenderGetLogicalSize(renderer_, &logical_width_, &logical_height_);
+}
+
+void Renderer::draw(const std::vector<DrawCommand>& commands, const std::map<SurfaceId, SurfaceSize>& surfaces) {
+  listed_ = &surfaces;
+  forget_lost_surfaces();
+  target_ = SDL_GetRenderTarget(renderer_);
+  if (target_) bind(nullptr);
+  dropping_ = false;
+  for (const DrawCommand& command : commands) {
+    if (dropping_ && !std::holds_alternative<SetTarget>(command) && !std::holds_alternative<FlushTextures>(command))
+      continue;
+    std::visit([this](const auto& c) { paint(c); }, command);
+  }
+  if (target_) bind(nullptr);
+  text_.end_frame();
+  listed_ = nullptr;
+}
+
+void Renderer::flush_textures() {
+  pictures_.clear();
+  text_.clear();
+}
+
+void Renderer::targets_reset() {
+  if (target_) bind(nullptr);
+  surfaces_.clear();
+}
+
+void Renderer::device_reset() {
+  targets_reset();
+  flush_textures();
+  glow_.clear();
+}
+
+// ---- targets ------------------------------------------------------------------------------
+
+void Renderer::forget_lost_surfaces() {
+  std::erase_if(surfaces_, [this](const auto& entry) {
+    auto listed = listed_->find(entry.first);
+    return listed == listed_->end() || listed->second.width != entry.second.size.width ||
+           listed->second.height != entry.second.size.height;
+  });
+}
+
+SDL_Texture* Renderer::surface_texture(SurfaceId surface) {
+  if (auto found = surfaces_.find(surface); found != surfaces_.end()) return found->second.texture.get();
+  if (!listed_) return nullptr;
+  auto listed = listed_->find(surface);
+  if (listed == listed_->end()) return nullptr;
+  SurfaceSize size = listed->second;
+  TexturePtr texture(
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.width, size.height));
+  if (!texture) return nullptr;
+  SDL_Texture* current = target_;
+  bind(texture.get());
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+  bind(current);
+  return surfaces_.emplace(surface, Surface{std::move(texture), size}).first->second.texture.get();
+}
+
+// Switching targets resets the viewport and scaling to the target's; back on
+// the screen the window's logical size must hold again.
+void Renderer::bind(SDL_Texture* target) {
+  SDL_SetRenderTarget(renderer_, target);
+  target_ = target;
+  if (target || logical_width_ <= 0) return;
+  int w = 0, h = 0;
+  SDL_RenderGetLogicalSize(renderer_, &w, &h);
+  if (w != logical_width_ || h != logical_height_) SDL_RenderSetLogicalSize(renderer_, logical_width_, logical_height_);
+}
+
+void Renderer::paint(const SetTarget& target) {
+  if (target.surface == kScreen) {
+    dropping_ = false;
+    bind(nullptr);
+    return;
+  }
+  SDL_Texture* texture = surface_texture(target.surface);
+  dropping_ = texture == nullptr;
+  if (texture) bind(texture);
+}
+
+// A fill that replaces rather than a RenderClear, which would ignore the
+// viewport and paint the window's letterbox bars too.
+void Renderer::paint(const ClearTarget& clear) {
+  SDL_Color c = sdl_colour(clear.colour, clear.alpha);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_RenderFillRect(renderer_, nullptr);
+}
+
+void Renderer::paint(const FlushTextures&) { flush_textures(); }
+
+// ---- pictures -----------------------------------------------------------------------------
+
+// The origin lands on (x, y) and is the pivot. A negative scale mirrors the
+// image, which moves the origin to the mirrored spot of the flipped copy.
+void Renderer::paint(const DrawSprite& sprite) {
+  const SpriteInfo* info = art_.sprite(sprite.sprite);
+  SDL_Texture* texture = info ? pictures_.sprite(sprite.sprite, sprite.frame) : nullptr;
+  double sx = std::abs(sprite.xscale), sy = std::abs(sprite.yscale);
+  if (!texture || sx == 0 || sy == 0) return;
+  SDL_Point size = texture_size(texture);
+  double ox = (sprite.xscale < 0 ? size.x - info->origin_x : info->origin_x) * sx;
+  double oy = (sprite.yscale < 0 ? size.y - info->origin_y : info->origin_y) * sy;
+  SDL_FRect where{to_float(sprite.x - ox), to_float(sprite.y - oy), to_float(size.x * sx), to_float(size.y * sy)};
+  SDL_FPoint pivot{to_float(ox), to_float(oy)};
+  int flip = (sprite.xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (sprite.yscale < 0 ? SDL_FLIP_VERTICAL : 0);
+  modulate(texture, sprite.tint, sprite.alpha, sprite.blend);
+  // SDL turns clockwise on a y-down screen; the game's rotation is counter-clockwise.
+  SDL_RenderCopyExF(renderer_, texture, nullptr, &where, -sprite.rotation, &pivot, static_cast<SDL_RendererFlip>(flip));
+}
+
+void Renderer::paint(const DrawStretched& sprite) {
+  SDL_Texture* texture = art_.sprite(sprite.sprite) ? pictures_.sprite(sprite.sprite, sprite.frame) : nullptr;
+  if (!texture || sprite.w == 0 || sprite.h == 0) return;
+  SDL_FRect where{to_float(std::min(sprite.x, sprite.x + sprite.w)), to_float(std::min(sprite.y, sprite.y + sprite.h)),
+                  to_float(std::abs(sprite.w)), to_float(std::abs(sprite.h))};
+  int flip = (sprite.w < 0 ? SDL_FLIP_HORIZONTAL : 0) | (sprite.h < 0 ? SDL_FLIP_VERTICAL : 0);
+  modulate(texture, sprite.tint, sprite.alpha, sprite.blend);
+  SDL_RenderCopyExF(renderer_, texture, nullptr, &where, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+void Renderer::paint(const DrawBackground& background) {
+  SDL_Texture* texture = art_.background(background.background) ? pictures_.background(background.background) : nullptr;
+  if (!texture) return;
+  SDL_Point size = texture_size(texture);
+  SDL_FRect where{to_float(background.x), to_float(background.y), to_float(size.x), to_float(size.y)};
+  modulate(texture, background.tint, background.alpha, background.blend);
+  SDL_RenderCopyF(renderer_, texture, nullptr, &where);
+}
+
+void Renderer::paint(const DrawText& text) { text_.draw(text); }
+
+void Renderer::paint(const DrawGradientCircle& circle) { glow_.draw(circle); }
+
+void Renderer::paint(const DrawTexturedStrip& strip) {
+  SDL_Texture* texture = surface_texture(strip.texture);
+  if (!texture || texture == target_) return;
+  std::vector<SDL_Vertex> vertices = strip_triangles(strip.vertices, strip.repeat);
+  if (vertices.empty()) return;
+  // Geometry takes its colour from the vertices only.
+  modulate(texture, kWhite, 1, strip.blend);
+  SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+}
+
+// ---- shapes -------------------------------------------------------------------------------
+
+void Renderer::paint(const DrawRectangle& rectangle) {
+  SDL_FRect r = pixel_rect(rectangle.x1, rectangle.y1, rectangle.x2, rectangle.y2);
+  set_draw_colour(renderer_, rectangle.colour, rectangle.alpha, rectangle.blend);
+  if (rectangle.outline)
+    SDL_RenderDrawRectF(renderer_, &r);
+  else
+    SDL_RenderFillRectF(renderer_, &r);
+}
+
+// Back, then the filled part, then a black border around the whole bar.
+void Renderer::paint(const DrawHealthBar& bar) {
+  SDL_FRect whole = pixel_rect(bar.x1, bar.y1, bar.x2, bar.y2);
+  if (bar.show_back) {
+    set_draw_colour(renderer_, bar.back, bar.alpha, bar.blend);
+    SDL_RenderFillRectF(renderer_, &whole);
+  }
+  SDL_FRect part = filled_part(whole, bar_fill(bar.direction), to_float(std::clamp(bar.value, 0.0, 100.0) / 100));
+  // SDL draws a rectangle of zero width one pixel wide.
+  if (part.w >= 0.5f && part.h >= 0.5f) {
+    set_draw_colour(renderer_, bar_colour(bar), bar.alpha, bar.blend);
+    SDL_RenderFillRectF(renderer_, &part);
+  }
+  if (bar.show_border) {
+    set_draw_colour(renderer_, kBlack, bar.alpha, bar.blend);
+    SDL_RenderDrawRectF(renderer_, &whole);
+  }
+}
+
+void Renderer::paint(const DrawLineStrip& strip) {
+  std::vector<SDL_FPoint> points;
+  points.reserve(strip.points.size());
+  for (const Point& p : strip.points) points.push_back({to_float(p.x), to_float(p.y)});
+  set_draw_colour(renderer_, strip.colour, strip.alpha, strip.blend);
+  SDL_RenderDrawLinesF(renderer_, points.data(), static_cast<int>(points.size()));
+}
+
+// Rain: thousands of short lines. The colour is set only when it changes,
+// so a batch of one colour costs one queued line per drop and nothing more.
+void Renderer::paint(const DrawLines& lines) {
+  SDL_SetRenderDrawBlendMode(renderer_, sdl_blend(lines.blend));
+  SDL_Color last{0, 0, 0, 0};
+  bool first = true;
+  for (const LineSegment& s : lines.segments) {
+    SDL_Color c = sdl_colour(s.colour, s.alpha);
+    if (first || c.r != last.r || c.g != last.g || c.b != last.b || c.a != last.a)
+      SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    first = false;
+    last = c;
+    SDL_RenderDrawLineF(renderer_, to_float(s.x1), to_float(s.y1), to_float(s.x2), to_float(s.y2));
+  }
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,77 @@
+#pragma once
+// Replays the runtime's draw commands through an SDL_Renderer.
+#include <SDL.h>
+
+#include <map>
+#include <vector>
+
+#include "engine/canvas.h"
+#include "engine/pictures.h"
+#include "engine/recording_canvas.h"
+#include "engine/sdl/render_common.h"
+#include "engine/sdl/render_glow.h"
+#include "engine/sdl/render_pictures.h"
+#include "engine/sdl/render_text.h"
+#include "engine/sprite.h"
+
+namespace engine::sdl {
+
+class Renderer {
+ public:
+  // Draws into `target`: a window renderer whose logical size is 800 x 480,
+  // or a software renderer on an 800 x 480 surface. Throws
+  // std::runtime_error when the DejaVu font files are missing.
+  Renderer(SDL_Renderer* target, const Catalogue& art, const Pictures& pictures);
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // One frame's commands in order. Surfaces are made on first use from
+  // `surfaces` (id -> size) and keep their content across frames; those no
+  // longer listed are released. Drawing ends with the screen as the target.
+  void draw(const std::vector<DrawCommand>& commands, const std::map<SurfaceId, SurfaceSize>& surfaces);
+
+  // Pictures and texts are painted again when next drawn.
+  void flush_textures();
+  // SDL_RENDER_TARGETS_RESET: surface contents are gone.
+  void targets_reset();
+  // SDL_RENDER_DEVICE_RESET: every texture is gone.
+  void device_reset();
+
+ private:
+  void paint(const DrawSprite& sprite);
+  void paint(const DrawStretched& sprite);
+  void paint(const DrawBackground& background);
+  void paint(const DrawText& text);
+  void paint(const DrawRectangle& rectangle);
+  void paint(const DrawHealthBar& bar);
+  void paint(const DrawGradientCircle& circle);
+  void paint(const DrawLineStrip& strip);
+  void paint(const DrawLines& lines);
+  void paint(const DrawTexturedStrip& strip);
+  void paint(const SetTarget& target);
+  void paint(const ClearTarget& clear);
+  void paint(const FlushTextures&);
+
+  struct Surface {
+    TexturePtr texture;
+    SurfaceSize size;
+  };
+
+  void forget_lost_surfaces();
+  SDL_Texture* surface_texture(SurfaceId surface);
+  void bind(SDL_Texture* target);
+
+  SDL_Renderer* renderer_;
+  const Catalogue& art_;
+  PictureCache pictures_;
+  TextPainter text_;
+  GlowPainter glow_;
+  int logical_width_ = 0;
+  int logical_height_ = 0;
+  const std::map<SurfaceId, SurfaceSize>* listed_ = nullptr;  // during draw()
+  std::map<SurfaceId, Surface> surfaces_;
+  SDL_Texture* target_ = nullptr;  // null: the screen
+  bool dropping_ = false;          // the target surface no longer exists
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,63 @@
+#pragma once
+// The platform services of a desktop window: sounds through the audio
+// device, https links through the system browser, window moves, and a
+// placeholder where a phone would show its banner ad.
+#include <SDL.h>
+
+#include <functional>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/canvas.h"
+#include "engine/geometry.h"
+#include "engine/pictures.h"
+#include "engine/sdl/audio.h"
+#include "engine/services.h"
+
+namespace engine::sdl {
+
+inline constexpr double kBannerWidth = 320;  // the standard phone banner, in screen pixels
+inline constexpr double kBannerHeight = 50;
+
+// Hands an address to the system; answers whether that went through.
+using LinkOpener = std::function<bool(const std::string& url)>;
+bool open_in_browser(const std::string& url);  // SDL_OpenURL
+
+// Where the placeholder banner goes in screen space: the request's display
+// position scaled onto the screen, kept on it and out of the on-screen keys
+// along the bottom corners.
+Box place_banner(const BannerRequest& request, std::pair<int, int> display);
+
+class SdlServices final : public Services {
+ public:
+  // Without a window the window stands at (0, 0) and the display is the
+  // screen itself; without audio sounds are dropped.
+  SdlServices(const Pictures& pictures, Audio* audio, SDL_Window* window, LinkOpener opener = open_in_browser,
+              std::ostream& warnings = std::cerr);
+
+  void play_sound(const std::string& name) override;
+  // Only https addresses: anything else could start a local program.
+  void open_link(const std::string& url) override;
+  void request_banner(const BannerRequest& request) override;
+  std::pair<int, int> window_position() const override;
+  void set_window_position(int x, int y) override;
+  std::pair<int, int> display_size() const override;
+
+  const std::vector<BannerRequest>& banners() const { return banners_; }
+  // The current banner, to draw over the frame; empty before any request.
+  std::vector<DrawCommand> banner_commands() const;
+
+ private:
+  const Pictures& pictures_;
+  Audio* audio_;
+  SDL_Window* window_;
+  LinkOpener opener_;
+  std::ostream& warnings_;
+  std::vector<BannerRequest> banners_;
+  std::optional<Box> banner_;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,176 @@
+#include "engine/sdl/window.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/sdl/input_map.h"
+
+namespace engine::sdl {
+namespace {
+
+constexpr int kMaxCatchUp = 5;       // steps per loop turn; time beyond that is dropped
+constexpr double kFallbackFps = 60;  // for a room that names no speed
+
+[[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+
+class Loop {
+ public:
+  Loop(Window& window, World& world, RecordingCanvas& canvas, Renderer& renderer, const SdlServices& services,
+       const LoopOptions& options)
+      : window_(window), world_(world), canvas_(canvas), renderer_(renderer), services_(services), options_(options) {}
+
+  void run() {
+    Uint64 last = SDL_GetPerformanceCounter();
+    double owed = step_seconds();  // the first frame comes at once
+    while (!finished()) {
+      poll();
+      if (finished()) break;
+      if (window_.paused()) {
+        wait_while_paused();
+        last = SDL_GetPerformanceCounter();
+        owed = 0;
+        continue;
+      }
+      Uint64 now = SDL_GetPerformanceCounter();
+      owed += double(now - last) / double(SDL_GetPerformanceFrequency());
+      last = now;
+      int steps = 0;
+      while (owed >= step_seconds() && steps < kMaxCatchUp && !finished()) {
+        owed -= step_seconds();
+        step();
+        ++steps;
+      }
+      if (owed >= step_seconds()) owed = 0;  // too far behind: skip ahead rather than race
+      if (steps > 0)
+        present();
+      else
+        sleep(step_seconds() - owed);
+    }
+  }
+
+ private:
+  bool finished() const { return quit_ || world_.ended() || (options_.frames && frames_ >= *options_.frames); }
+
+  double step_seconds() const {
+    double fps = world_.fps();
+    return 1.0 / (fps > 0 ? fps : kFallbackFps);
+  }
+
+  void poll() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handle(event);
+  }
+
+  void wait_while_paused() {
+    SDL_Event event;
+    while (!quit_ && window_.paused() && SDL_WaitEvent(&event)) handle(event);
+  }
+
+  void handle(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) quit_ = true;
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
+    if (event.type == SDL_RENDER_TARGETS_RESET) {
+      renderer_.targets_reset();
+      canvas_.lose_surfaces();
+    }
+    if (event.type == SDL_RENDER_DEVICE_RESET) {
+      renderer_.device_reset();
+      canvas_.lose_surfaces();
+    }
+    auto [w, h] = window_.size();
+    input_.feed(event, w, h, world_.input());
+  }
+
+  // Every step is drawn, presented or not: surfaces keep what each frame
+  // drew into them.
+  void step() {
+    if (options_.before_step) options_.before_step(frames_, world_.input());
+    world_.step();
+    ++frames_;
+    window_.begin_screen();
+    renderer_.draw(canvas_.commands(), canvas_.surfaces());
+  }
+
+  void present() {
+    std::vector<DrawCommand> banner = services_.banner_commands();
+    if (!banner.empty()) renderer_.draw(banner, canvas_.surfaces());
+    SDL_RenderPresent(window_.sdl_renderer());
+  }
+
+  static void sleep(double seconds) {
+    auto ms = static_cast<Uint32>(std::floor(seconds * 1000));
+    if (ms > 0) SDL_Delay(ms);
+  }
+
+  Window& window_;
+  World& world_;
+  RecordingCanvas& canvas_;
+  Renderer& renderer_;
+  const SdlServices& services_;
+  const LoopOptions& options_;
+  InputMapper input_;
+  std::uint64_t frames_ = 0;
+  bool quit_ = false;
+};
+
+}  // namespace
+
+Window::Window(const WindowConfig& config) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("cannot start SDL video");
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             kScreenWidth * config.scale, kScreenHeight * config.scale, flags);
+  if (!window_) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    fail("cannot open a window");
+  }
+  SDL_SetWindowMinimumSize(window_, kScreenWidth / 4, kScreenHeight / 4);
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    fail("cannot draw in the window");
+  }
+}
+
+Window::~Window() {
+  SDL_DestroyRenderer(renderer_);
+  SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::pair<int, int> Window::size() const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return {w, h};
+}
+
+// Done by hand rather than with SDL's logical size, which rounds mouse
+// positions to whole screen pixels: input and drawing share one letterbox.
+void Window::begin_screen() {
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_RenderSetScale(renderer_, 1, 1);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  Letterbox box = letterbox(w, h);
+  if (box.scale <= 0) return;
+  SDL_Rect viewport{static_cast<int>(std::lround(box.x)), static_cast<int>(std::lround(box.y)),
+                    static_cast<int>(std::lround(kScreenWidth * box.scale)),
+                    static_cast<int>(std::lround(kScreenHeight * box.scale))};
+  SDL_RenderSetViewport(renderer_, &viewport);  // in pixels while the scale is 1
+  auto scale = static_cast<float>(box.scale);
+  SDL_RenderSetScale(renderer_, scale, scale);
+}
+
+bool Window::paused() const { return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0; }
+
+void run_loop(Window& window, World& world, RecordingCanvas& canvas, Renderer& renderer, const SdlServices& services,
+              const LoopOptions& options) {
+  Loop(window, world, canvas, renderer, services, options).run();
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,59 @@
+#pragma once
+// The desktop window and the frame loop that drives the world in it: a
+// fixed step at the room's frames per second, input from SDL, the frame's
+// recorded draw list replayed through the renderer, the banner on top.
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "engine/recording_canvas.h"
+#include "engine/sdl/renderer.h"
+#include "engine/sdl/services.h"
+#include "engine/world.h"
+
+namespace engine::sdl {
+
+struct WindowConfig {
+  std::string title = "lastline";
+  int scale = 1;  // the window opens at 800 * scale x 480 * scale
+  bool fullscreen = false;
+};
+
+class Window {
+ public:
+  // Throws std::runtime_error when no window or renderer can be made.
+  explicit Window(const WindowConfig& config);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  SDL_Window* sdl_window() const { return window_; }
+  SDL_Renderer* sdl_renderer() const { return renderer_; }
+
+  // The window's size in the units of its mouse events.
+  std::pair<int, int> size() const;
+  // Centres the screen in the window at the largest scale that fits and
+  // paints the bars black. Call before each frame.
+  void begin_screen();
+  bool paused() const;  // minimised or hidden
+
+ private:
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+};
+
+struct LoopOptions {
+  std::optional<std::uint64_t> frames;  // stop after this many; none: run until closed
+  // Called before each step with the number of steps run so far.
+  std::function<void(std::uint64_t frame, Input& input)> before_step;
+};
+
+// Runs until the window closes, the game ends or the frames are done.
+void run_loop(Window& window, World& world, RecordingCanvas& canvas, Renderer& renderer, const SdlServices& services,
+              const LoopOptions& options);
+
+}  // namespace engine::sdl

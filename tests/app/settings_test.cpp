@@ -1,0 +1,127 @@
+// settings.ini and the command line over it.
+#include "settings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+int lines(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+
+TEST(Settings, AFullFileIsRead) {
+  std::ostringstream warnings;
+  Settings s = parse_settings(
+      "; the player's own\n"
+      "ad_unit_id = ca-app-pub-1111111111111111/2222222222\n"
+      "store_link = https://example.com/lastline\n"
+      "window_scale = 3\n"
+      "fullscreen = 1\n",
+      warnings);
+  EXPECT_EQ(s.ad_unit_id, "ca-app-pub-1111111111111111/2222222222");
+  EXPECT_EQ(s.store_link, "https://example.com/lastline");
+  EXPECT_EQ(s.window_scale, 3);
+  EXPECT_TRUE(s.fullscreen);
+  EXPECT_EQ(warnings.str(), "");
+}
+
+TEST(Settings, DefaultsAreTheTestUnitAndTheDevelopersPage) {
+  Settings s;
+  EXPECT_EQ(s.ad_unit_id, "ca-app-pub-3940256099942544/6300978111");
+  EXPECT_EQ(s.store_link, "https://play.google.com/store/apps/developer?id=Lastline");
+  EXPECT_EQ(s.window_scale, 1);
+  EXPECT_FALSE(s.fullscreen);
+}
+
+struct BadCase {
+  const char* line;
+  const char* named;  // what the warning must mention
+};
+
+TEST(Settings, EachBadValueKeepsItsDefaultWithOneWarning) {
+  const std::vector<BadCase> cases = {
+      {"window_scale = 0", "window_scale"},      {"window_scale = 5", "window_scale"},
+      {"window_scale = 2.5", "window_scale"},    {"window_scale = two", "window_scale"},
+      {"window_scale =", "window_scale"},        {"fullscreen = 2", "fullscreen"},
+      {"fullscreen = yes", "fullscreen"},        {"store_link = http://example.com", "store_link"},
+      {"store_link = file:///etc/passwd", "store_link"}, {"ad_unit_id =", "ad_unit_id"},
+      {"colour = blue", "colour"},               {"[window]\nwindow_scale = 2", "window_scale"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    std::ostringstream warnings;
+    Settings s = parse_settings(std::string(c.line) + "\n", warnings);
+    EXPECT_EQ(s, Settings{});
+    EXPECT_EQ(lines(warnings.str()), 1);
+    EXPECT_NE(warnings.str().find(c.named), std::string::npos) << warnings.str();
+  }
+}
+
+TEST(Settings, ABadValueSpoilsOnlyItself) {
+  std::ostringstream warnings;
+  Settings s = parse_settings("window_scale = 9\nfullscreen = 1\n", warnings);
+  EXPECT_EQ(s.window_scale, 1);
+  EXPECT_TRUE(s.fullscreen);
+  EXPECT_EQ(lines(warnings.str()), 1);
+}
+
+class SettingsFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() /
+          ("lastline-settings-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+  void write(const std::string& text) { std::ofstream(dir / "settings.ini") << text; }
+  std::filesystem::path dir;
+};
+
+TEST_F(SettingsFile, NoFileMeansTheDefaultsSilently) {
+  std::ostringstream warnings;
+  EXPECT_EQ(load_settings(dir, warnings), Settings{});
+  EXPECT_EQ(warnings.str(), "");
+}
+
+TEST_F(SettingsFile, TheFileInTheSaveFolderIsRead) {
+  write("window_scale = 2\n");
+  std::ostringstream warnings;
+  EXPECT_EQ(load_settings(dir, warnings).window_scale, 2);
+}
+
+TEST_F(SettingsFile, OptionsWinOverTheFile) {
+  write("ad_unit_id = from-file\nstore_link = https://file.example\nwindow_scale = 2\nfullscreen = 0\n");
+  std::ostringstream warnings;
+  Settings from_file = load_settings(dir, warnings);
+
+  Options none;
+  EXPECT_EQ(apply_options(from_file, none), from_file);
+
+  Options all = parse_options(
+      {"--ad-unit", "from-options", "--store-link", "https://options.example", "--scale", "4", "--fullscreen"});
+  Settings s = apply_options(from_file, all);
+  EXPECT_EQ(s.ad_unit_id, "from-options");
+  EXPECT_EQ(s.store_link, "https://options.example");
+  EXPECT_EQ(s.window_scale, 4);
+  EXPECT_TRUE(s.fullscreen);
+}
+
+TEST(SettingsOptions, BadWindowOptionsAreUsageErrors) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--scale", "0"}, {"--scale", "5"}, {"--scale", "x"}, {"--scale"},
+      {"--store-link", "http://example.com"}, {"--ad-unit", ""}, {"--ad-unit"},
+      {"--dump", "out.json"}, {"--screenshot", "out.png"},  // the window keeps no recording
+  };
+  for (const auto& args : cases) {
+    SCOPED_TRACE(args[0]);
+    EXPECT_THROW(parse_options(args), UsageError);
+  }
+}
+
+}  // namespace
