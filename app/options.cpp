@@ -41,7 +41,7 @@ Options parse_options(const std::vector<std::string>& args) {
   for (std::size_t k = 0; k < args.size(); ++k) {
     const std::string& a = args[k];
     auto value = [&]() -> std::string {
-      if (k + 1 >= args.size()) throw UsageError(a + " needs a value");
+      if (k + 1 >= args.size() || args[k + 1].rfind("--", 0) == 0) throw UsageError(a + " needs a value");
       return args[++k];
     };
     if (a == "--headless") o.headless = true;

@@ -31,18 +31,34 @@ void write_file(const std::string& path, const std::string& text) {
 }
 
 // Headless runs never touch the player's own save: without --save-dir they
-// get a fresh temporary folder.
-std::filesystem::path headless_save_dir(const Options& o) {
-  if (o.save_dir) {
-    std::error_code ec;
-    std::filesystem::create_directories(*o.save_dir, ec);
-    if (ec) throw RunError("cannot create save folder " + *o.save_dir);
-    return *o.save_dir;
+// get a fresh temporary folder, removed again when the run ends.
+class SaveDir {
+ public:
+  explicit SaveDir(const Options& o) {
+    if (o.save_dir) {
+      std::error_code ec;
+      std::filesystem::create_directories(*o.save_dir, ec);
+      if (ec) throw RunError("cannot create save folder " + *o.save_dir);
+      path_ = *o.save_dir;
+      return;
+    }
+    std::string pattern = (std::filesystem::temp_directory_path() / "lastline-save-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw RunError("cannot create a temporary save folder");
+    path_ = pattern;
+    temporary_ = true;
   }
-  std::string pattern = (std::filesystem::temp_directory_path() / "lastline-save-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw RunError("cannot create a temporary save folder");
-  return pattern;
-}
+  SaveDir(const SaveDir&) = delete;
+  SaveDir& operator=(const SaveDir&) = delete;
+  ~SaveDir() {
+    std::error_code ec;
+    if (temporary_) std::filesystem::remove_all(path_, ec);
+  }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+  bool temporary_ = false;
+};
 
 // The last frame's commands, drawn off-screen.
 void save_last_frame(const engine::RecordingCanvas& canvas, const game::Assets& assets, const std::string& path) {
@@ -66,7 +82,8 @@ void run_headless(const Options& o) {
   engine::RecordingCanvas canvas;
   engine::RecordingServices services;
   engine::World world(assets.catalogue, canvas, services, o.seed);
-  world.set_save_dir(headless_save_dir(o));
+  SaveDir save_dir(o);
+  world.set_save_dir(save_dir.path());
   game::install(world);
   try {
     game::start(world, {o.room, o.continue_game});

@@ -386,6 +386,7 @@ TEST_F(RunnerTest, BadCommandLinesFailWithAMessageNamingTheOption) {
   const std::vector<UsageCase> cases = {
       {{"--headless", "--frames", "1", "--bogus"}, {"--bogus"}},
       {{"--headless", "--frames", "1", "--seed"}, {"--seed"}},
+      {{"--headless", "--dump", "--frames", "3"}, {"--dump"}},
       {{"--headless", "--frames", "abc"}, {"--frames", "abc"}},
       {{"--headless", "--frames", "-3"}, {"--frames"}},
       {{"--headless", "--frames", "1", "--room", "demo", "--continue"}, {"--room", "--continue"}},
@@ -458,6 +459,7 @@ TEST_F(RunnerTest, WithoutSaveDirNothingIsWrittenInTheCurrentFolderOrHome) {
   dump(70);
   EXPECT_TRUE(empty_dir(path("cwd")));
   EXPECT_TRUE(empty_dir(path("home")));
+  EXPECT_TRUE(empty_dir(path("tmp")));  // the temporary save folder goes with the run
 }
 
 TEST_F(RunnerTest, SaveDirIsCreatedWhenAsked) {
