@@ -13,8 +13,8 @@ Assets::Assets() {
 }
 
 void install(engine::World& world) {
-  demo::install(world);
   demo::install_showcase(world);
+  demo::install(world);
   world.types().resolve();
 }
 
