@@ -92,7 +92,7 @@ TEST_F(ScreenshotTest, HeadlessRunWithoutADisplaySavesTheLastFrame) {
   ASSERT_FALSE(dir_.empty());
   fs::path png = dir_ / "last.png";
   std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy '" + std::string(LASTLINE_BINARY) +
-                        "' --headless --frames 30 --save-dir '" + (dir_ / "save").string() + "' --screenshot '" +
+                        "' --headless --frames 30 --room showcase --save-dir '" + (dir_ / "save").string() + "' --screenshot '" +
                         png.string() + "' 2>/dev/null";
   int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
@@ -100,6 +100,7 @@ TEST_F(ScreenshotTest, HeadlessRunWithoutADisplaySavesTheLastFrame) {
   ASSERT_TRUE(saved) << IMG_GetError();
   EXPECT_EQ(saved->w, 800);
   EXPECT_EQ(saved->h, 480);
+  EXPECT_GT(colours(saved.get()).size(), 200u) << "the showcase's art should fill the picture";
 }
 
 }  // namespace
