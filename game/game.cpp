@@ -2,8 +2,15 @@
 
 #include <stdexcept>
 
+#include "game/combat/combat.h"
+#include "game/common/state.h"
 #include "game/demo/demo.h"
 #include "game/demo/showcase.h"
+#include "game/firearms/table.h"
+#include "game/melee/melee.h"
+#include "game/player/person.h"
+#include "game/shell/glset.h"
+#include "game/shell/shell.h"
 
 namespace game {
 
@@ -13,18 +20,42 @@ Assets::Assets() {
 }
 
 void install(engine::World& world) {
+  install_state(world);
+  register_player(world);
+  combat::register_enemies(world);
+  combat::register_shots(world);
+  combat::register_debris(world);
+  firearms::register_firearms(world);
+  melee::register_melee(world);
+  shell::register_shell(world);
+  shell::add_rooms(world);
   demo::install_showcase(world);
   demo::install(world);
   world.types().resolve();
 }
 
+namespace {
+
+// GLSET exists before the first room; a start anywhere but the first room
+// makes it first.
+void new_game_flag(engine::World& world, double a) {
+  engine::Instance* g = world.first("GLSET");
+  if (!g) g = world.get(world.create("GLSET", 0, 0));
+  static_cast<shell::Glset*>(g)->a = a;
+}
+
+}  // namespace
+
 void start(engine::World& world, const StartRequest& request) {
-  if (request.room) {
-    if (!world.find_room(*request.room)) throw std::invalid_argument("unknown room " + *request.room);
-    world.start(*request.room);
+  if (request.continue_game) {
+    new_game_flag(world, 0);
+    world.start("level1");
     return;
   }
-  world.start(world.rooms().front().name);
+  std::string room = request.room.value_or("level1");
+  if (!world.find_room(room)) throw std::invalid_argument("unknown room " + room);
+  new_game_flag(world, room == "level1" ? 1 : 0);
+  world.start(room);
 }
 
 }  // namespace game

@@ -6,11 +6,6 @@ namespace game::demo {
 
 namespace {
 
-struct Counts {
-  double balls_made = 0;
-  double bounces = 0;
-};
-Counts& counts(engine::World& w) { return std::any_cast<Counts&>(w.game_state()); }
 
 engine::SpriteInfo box_sprite(const char* name, int size) {
   engine::SpriteInfo s;
@@ -36,7 +31,6 @@ class Ball : public engine::Instance {
   void on_collision(engine::Instance&) override {
     set_hspeed(-hspeed());
     bounces += 1;
-    counts(world()).bounces += 1;
   }
   void on_outside_room() override { destroy(); }
 };
@@ -49,7 +43,6 @@ class Spawner : public engine::Instance {
   void on_timer(int) override {
     world().create("ball", x(), y());
     made += 1;
-    counts(world()).balls_made += 1;
     if (made < 10) set_timer(0, 60);
   }
 };
@@ -62,10 +55,6 @@ void build_catalogue(engine::Catalogue& art) {
 }
 
 void install(engine::World& world) {
-  world.game_state() = Counts{};
-  Counts& c = counts(world);
-  world.globals().add("balls_made", &c.balls_made);
-  world.globals().add("bounces", &c.bounces);
 
   auto& types = world.types();
   engine::TypeDef wall{.name = "wall", .sprite = "block", .solid = true};

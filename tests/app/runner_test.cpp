@@ -345,7 +345,8 @@ TEST_F(RunnerTest, DumpNamesGlobalsAndDeclaredVariables) {
   Json d = JsonReader(dump(130, {"--room", "demo"})).document();
   const Json* globals = d.find("globals");
   ASSERT_NE(globals, nullptr);
-  EXPECT_NE(globals->find("balls_made"), nullptr);
+  EXPECT_NE(globals->find("weapon"), nullptr);
+  EXPECT_NE(globals->find("have_weapon25"), nullptr);
   const Json* instances = d.find("instances");
   ASSERT_NE(instances, nullptr);
   bool saw_ball = false;

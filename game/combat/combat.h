@@ -1,0 +1,11 @@
+#pragma once
+// Enemies and everything that hurts them, with their debris.
+#include "engine/world.h"
+
+namespace game::combat {
+
+void register_enemies(engine::World& world);  // the spawner Vrag, the ten enemies, the corpses
+void register_shots(engine::World& world);    // the twelve shots
+void register_debris(engine::World& world);   // casings, gore, stains, blood and the floor object14
+
+}  // namespace game::combat

@@ -1,0 +1,29 @@
+#pragma once
+// The game-wide values: the selected firearm and melee numbers, the owned
+// flags, health and the glow-disc colour index. Everything else of the
+// running game lives on the hero.
+#include <array>
+
+#include "engine/world.h"
+#include "game/common/numbering.h"
+
+namespace game {
+
+struct GameState {
+  double weapon = kFirearmEnd;
+  double weamon = 1;
+  std::array<double, kFirearmEnd> have_weapon{};  // [n - 1] is have_weapon<n>
+  std::array<double, kMeleeEnd> have_weamon{};    // [n - 1] is have_weamon<n>
+  double health = 100;
+  double index = 0;
+
+  // The owned flag of a number, or null outside 1 .. end marker.
+  double* owned_firearm(double n);
+  double* owned_melee(double n);
+};
+
+// Installs a fresh state in the world and declares its values by name.
+GameState& install_state(engine::World& world);
+GameState& state(engine::World& world);
+
+}  // namespace game

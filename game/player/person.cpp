@@ -1,0 +1,292 @@
+#include "game/player/person.h"
+
+#include <string>
+
+#include "engine/ini.h"
+#include "engine/real.h"
+#include "game/common/keys.h"
+#include "game/common/object.h"
+#include "game/common/state.h"
+#include "game/firearms/table.h"
+#include "game/player/animation_end.h"
+#include "game/player/super_mode.h"
+#include "game/shell/glset.h"
+
+namespace game {
+
+using engine::Instance;
+
+Person* hero(engine::World& world) { return static_cast<Person*>(world.first("person")); }
+
+double* Person::ammo(double weapon) {
+  const FirearmNumber* n = firearm_number(weapon);
+  return n ? &patron[static_cast<std::size_t>(n->number - 1)] : nullptr;
+}
+
+// ---- creation and room start ----------------------------------------------
+
+void Person::on_create() {
+  GameState& s = state(world());
+  dr = 0;
+  ll = 1;
+  er = 0;
+  sur = 0;
+  level = 1;
+  st = 0;
+  money = 0;
+  hg = 3;
+  for (const auto& n : firearm_numbers()) {
+    *s.owned_firearm(n.number) = n.owned_at_start ? 1 : 0;
+    patron[static_cast<std::size_t>(n.number - 1)] = n.start_ammo;
+  }
+  *s.owned_firearm(kFirearmEnd) = 1;
+  s.weapon = kFirearmEnd;
+  auto* flag = static_cast<shell::Glset*>(world().first("GLSET"));
+  bool new_game = flag && flag->a == 1;
+  if (new_game) s.weapon = 1;
+  set_xscale(1);
+  for (const auto& n : melee_numbers()) *s.owned_melee(n.number) = n.owned_at_start ? 1 : 0;
+  *s.owned_melee(kMeleeEnd) = 1;
+  s.weamon = 1;
+  world().create(melee_number(s.weamon)->object, x(), y());
+  world().each("object79", [&](Instance& icon) {
+    icon.frame = melee_number(s.weamon)->icon_frame;
+    icon.animation_speed = 0;
+  });
+  sh1 = sh2 = sh3 = 0;
+  if (!new_game) read_save();
+}
+
+// A missing file or key keeps the value just given; a value that is not a
+// number, or a firearm number that selects nothing, is not taken either.
+void Person::read_save() {
+  GameState& s = state(world());
+  engine::IniFile ini;
+  ini.open(world().save_dir(), "save");
+  auto read = [&](const char* key, double& into) { into = ini.read_number("save", key, into); };
+  read("save", level);
+  read("save1", hg);
+  read("save2", money);
+  read("save3", s.have_weapon[0]);
+  read("save4", s.have_weapon[1]);
+  read("save5", s.weapon);
+  ini.close();
+}
+
+void Person::on_room_start() {
+  const std::string& room = world().room_name();
+  if (room == "level1" || room == "room5") set_position(80, 260);
+}
+
+// ---- the step --------------------------------------------------------------
+
+void Person::on_step() {
+  take_life();
+  create_firearm();
+  start_game_over();
+  touch_exits();
+  strike_pose();
+  contact_damage();
+  super_mode();
+  pose_flag();
+  create_melee();
+  stand_still();
+  strike_boxes();
+}
+
+void Person::take_life() {
+  GameState& s = state(world());
+  if (engine::lt(s.health, 0)) {
+    hg -= 1;
+    s.health = 100;
+  }
+}
+
+void Person::create_firearm() {
+  if (!world().input().released(keys::kNextFirearm)) return;
+  const FirearmNumber* n = firearm_number(state(world()).weapon);
+  if (!n) return;
+  world().create(n->object, x(), y());
+  world().each("object80", [&](Instance& icon) {
+    icon.frame = n->icon_frame;
+    icon.animation_speed = 0;
+  });
+}
+
+void Person::start_game_over() {
+  if (!engine::eq(hg, 0) || ll != 0) return;
+  const std::pair<const char*, double> screen[] = {
+      {"object193", -30}, {"object194", 240}, {"object195", 600}, {"object191", 670}, {"object192", 740}};
+  for (auto [type, dy] : screen) {
+    engine::Point at = world().view().at(400, dy);
+    world().create(type, at.x, at.y);
+  }
+  ll = 1;
+}
+
+void Person::touch_exits() {
+  engine::World& w = world();
+  if (w.meeting(*this, w.types().id("got"))) ll = 1;
+  if (w.meeting(*this, w.types().id("object46"))) {
+    ll = 1;
+    if (er == 0) {
+      engine::Point at = w.view().at(400, 210);
+      w.create("object197", at.x, at.y);
+      w.create("object200", at.x, at.y);
+      er = 1;
+    }
+  }
+}
+
+// Blocks 5, 6 and 12 come with the strikes and the contact damage.
+void Person::strike_pose() {}
+void Person::contact_damage() {}
+
+void Person::super_mode() {
+  engine::Input& in = world().input();
+  if (in.pressed(keys::kFire) && in.pressed(keys::kMelee)) {
+    world().create("objRipple_1", x(), y());
+    sur = 1;
+  }
+  dr = 0;
+  if (sur == 1) {
+    world().create("sup", x(), y() - kCompanionRise);
+  } else {
+    world().destroy_all(world().types().id("sup"));
+    tint = 16777215;
+  }
+}
+
+void Person::pose_flag() {
+  if (st != 1) return;
+  for (const char* kind : {"object11", "inog", "inoo"})
+    world().each(kind, [](Instance& e) {
+      if (double* run = e.var("run")) *run = 1;
+    });
+  set_sprite("sprite150");
+}
+
+void Person::create_melee() {
+  if (!world().input().released(keys::kNextMelee)) return;
+  const MeleeNumber* n = melee_number(state(world()).weamon);
+  if (!n) return;
+  world().create(n->object, x(), y());
+  world().each("object79", [&](Instance& icon) {
+    icon.frame = n->icon_frame;
+    icon.animation_speed = 0;
+  });
+}
+
+void Person::stand_still() {
+  if (sprite() == world().art().sprite_id("PR")) set_hspeed(0);
+}
+
+void Person::strike_boxes() {}
+
+// ---- switching -----------------------------------------------------------
+
+namespace {
+
+// One release: +1, skip every unowned number up to the end marker, and at
+// the marker wrap to the highest owned of the first three.
+double next_number(double number, int last, int end, double* (*owned)(GameState&, double), GameState& s) {
+  number += 1;
+  for (int k = 1; k <= last; ++k)
+    if (number == k && *owned(s, k) == 0) number += 1;
+  if (number == end && *owned(s, end) == 1) {
+    for (int k = 1; k <= 3; ++k)
+      if (*owned(s, k) == 1) number = k;
+  }
+  return number;
+}
+
+double* owned_firearm(GameState& s, double n) { return s.owned_firearm(n); }
+double* owned_melee(GameState& s, double n) { return s.owned_melee(n); }
+
+}  // namespace
+
+void Person::on_key_pressed(int code) {
+  GameState& s = state(world());
+  if (code == keys::kNextFirearm) world().create("object188", x(), y());
+  if (code == keys::kNextMelee) world().create("object189", x(), y());
+  if ((code == keys::kRight || code == keys::kLeft) && st == 1) {
+    st = 0;
+    if (const char* stand = firearms::stand_sprite(s.weapon)) set_sprite(stand);
+    world().each("object11", [](Instance& e) {
+      if (double* stt = e.var("stt")) *stt = 0;
+    });
+  }
+}
+
+void Person::on_key_released(int code) {
+  GameState& s = state(world());
+  engine::World& w = world();
+  if (code == keys::kNextFirearm) {
+    w.destroy_all(w.types().id("object188"));
+    w.drawing().flush_textures();
+    w.destroy_all(w.types().id("weaponhas"));
+    s.weapon = next_number(s.weapon, kFirearms, kFirearmEnd, owned_firearm, s);
+  }
+  if (code == keys::kNextMelee) {
+    w.destroy_all(w.types().id("object189"));
+    w.drawing().flush_textures();
+    w.destroy_all(w.types().id("weamonhas"));
+    s.weamon = next_number(s.weamon, kMelees, kMeleeEnd, owned_melee, s);
+  }
+}
+
+// ---- end of animations -----------------------------------------------------
+
+void Person::on_animation_end() { end_of_animation(*this); }
+
+// ---- registration ------------------------------------------------------------
+
+namespace {
+
+// Creates the hero once, at the first start of the game room, with the
+// firearm object of the current number.
+class HeroSpawner : public Instance {
+ public:
+  double asd = 0;
+  void on_room_start() override {
+    if (world().room_name() != "level1" || asd != 0) return;
+    asd = 1;
+    Instance* p = world().get(world().create("person", x(), y()));
+    const FirearmNumber* n = firearm_number(state(world()).weapon);
+    if (!p || !n) return;
+    world().create(n->object, p->x(), p->y());
+    world().each("object80", [&](Instance& icon) {
+      icon.frame = n->icon_frame;
+      icon.animation_speed = 0;
+    });
+  }
+};
+
+}  // namespace
+
+void register_player(engine::World& world) {
+  auto& types = world.types();
+  engine::TypeDef person = object<Person>("person", {.sprite = "PR", .mask = "spr_person_mask", .persistent = true});
+  person.vars.add("level", &Person::level)
+      .add("hg", &Person::hg)
+      .add("money", &Person::money)
+      .add_array("patron", &Person::patron, 1)
+      .add("ll", &Person::ll)
+      .add("dr", &Person::dr)
+      .add("er", &Person::er)
+      .add("sur", &Person::sur)
+      .add("st", &Person::st)
+      .add("sh1", &Person::sh1)
+      .add("sh2", &Person::sh2)
+      .add("sh3", &Person::sh3);
+  types.add(person);
+  engine::TypeDef spawner = object<HeroSpawner>("object198", {.visible = false, .persistent = true});
+  spawner.vars.add("asd", &HeroSpawner::asd);
+  types.add(spawner);
+  // The switch highlights over the icons.
+  types.add(plain("object188", {.sprite = "sprite153", .depth = -1001, .visible = false}));
+  types.add(plain("object189", {.sprite = "sprite153", .depth = -1001, .visible = false}));
+  register_super_mode(world);
+}
+
+}  // namespace game

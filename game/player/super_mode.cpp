@@ -1,0 +1,92 @@
+#include "game/player/super_mode.h"
+
+#include <string>
+
+#include "game/common/keys.h"
+#include "game/common/object.h"
+#include "game/player/person.h"
+
+namespace game {
+
+namespace {
+
+bool on_super_start_list(const std::string& pose) {
+  static const char* const list[] = {"sprite140f", "sprite139f", "sprite86", "sprite103", "F3rr", "F3R",
+                                     "E1R",        "E1RR",       "E3R",      "E3RR",      "E2R",  "E2RR",
+                                     "L1R",        "L1RR",       "L3R",      "L3RR",      "L2R",  "L2RR"};
+  for (const char* p : list)
+    if (pose == p) return true;
+  return false;
+}
+
+class Companion : public engine::Instance {
+ public:
+  void on_create() override {
+    if (Person* p = hero(world())) {
+      p->set_sprite("ser");
+      p->animation_speed = 1;
+      p->tint = 65535;
+    }
+    set_timer(0, kSuperFrames);
+  }
+
+  void on_timer(int) override {
+    if (Person* p = hero(world())) p->sur = 0;
+  }
+
+  void on_key_held(int code) override {
+    Person* p = hero(world());
+    if (!p) return;
+    engine::Input& in = world().input();
+    if (code == keys::kRight) {
+      p->set_sprite("ser");
+      p->set_hspeed(10);
+      p->set_xscale(1);
+      if (in.held(keys::kFire)) p->set_hspeed(30);
+    } else if (code == keys::kLeft) {
+      p->set_hspeed(-10);
+      p->set_xscale(-1);
+      if (in.held(keys::kFire)) p->set_hspeed(-30);
+    } else if (code == keys::kFire && in.pressed(keys::kDash)) {
+      p->set_hspeed(p->xscale() > 0 ? 30 : -30);
+    }
+  }
+
+  void on_key_released(int code) override {
+    Person* p = hero(world());
+    if (p && (code == keys::kRight || code == keys::kLeft)) p->set_hspeed(0);
+  }
+
+  void on_step() override {
+    Person* p = hero(world());
+    if (!p) return;
+    engine::Input& in = world().input();
+    if (in.pressed(keys::kMelee)) {
+      const engine::SpriteInfo* s = world().art().sprite(p->sprite());
+      std::string pose = s ? s->name : "";
+      const char* to = nullptr;
+      if (p->xscale() > 0) {
+        if (pose == "sprite140f" || pose == "sprite139f") to = "ser";
+        else if (on_super_start_list(pose)) to = "super";
+      } else {
+        to = "super";
+      }
+      if (to) {
+        p->set_sprite(to);
+        p->animation_speed = 1.1;
+        p->frame = 0;
+      }
+    }
+    set_position(p->x(), p->y());
+    rotation = 0;
+    if (in.held(keys::kDash) && in.held(keys::kFire)) p->set_hspeed(p->xscale() > 0 ? 30 : -30);
+  }
+};
+
+}  // namespace
+
+void register_super_mode(engine::World& world) {
+  world.types().add(object<Companion>("sup", {.visible = false}));
+}
+
+}  // namespace game

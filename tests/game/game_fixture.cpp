@@ -1,0 +1,46 @@
+#include "game_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace game::testing {
+
+Assets& shared_assets() {
+  static Assets assets;
+  return assets;
+}
+
+GameTest::GameTest(std::uint64_t seed) : world(shared_assets().catalogue, canvas, services, seed) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "lastline-test-XXXXXX").string();
+  if (mkdtemp(pattern.data())) save_dir = pattern;
+  world.set_save_dir(save_dir);
+  install(world);
+}
+
+GameTest::~GameTest() {
+  std::error_code ec;
+  if (!save_dir.empty()) std::filesystem::remove_all(save_dir, ec);
+}
+
+void GameTest::start(StartRequest request) { game::start(world, request); }
+
+void GameTest::frames(int n) {
+  for (int k = 0; k < n; ++k) world.step();
+}
+
+Person& GameTest::hero() {
+  Person* p = game::hero(world);
+  if (!p) {
+    ADD_FAILURE() << "no hero";
+    throw std::runtime_error("no hero");
+  }
+  return *p;
+}
+
+std::string GameTest::sprite_name(const engine::Instance& i) const {
+  const engine::SpriteInfo* s = shared_assets().catalogue.sprite(i.sprite());
+  return s ? s->name : "";
+}
+
+}  // namespace game::testing

@@ -1,0 +1,47 @@
+#pragma once
+// The whole game in the headless runtime: start a room, script keys frame
+// by frame, read the state.
+#include <filesystem>
+#include <string>
+
+#include "engine/recording_canvas.h"
+#include "engine/services.h"
+#include "engine/world.h"
+#include "game/common/state.h"
+#include "game/game.h"
+#include "game/player/person.h"
+
+namespace game::testing {
+
+// One art catalogue for every test: it holds no pixels, so sharing is cheap.
+Assets& shared_assets();
+
+class GameTest {
+ public:
+  explicit GameTest(std::uint64_t seed = 1);
+  ~GameTest();
+
+  // A new game in level1 unless told otherwise.
+  void start(StartRequest request = {});
+  void frames(int n);
+  // Key held from the next frame on, until up().
+  void down(int code) { world.input().key_down(code); }
+  void up(int code) { world.input().key_up(code); }
+  // Pressed and released within the next frame.
+  void tap(int code) {
+    down(code);
+    up(code);
+  }
+
+  Person& hero();  // fails the test when there is none
+  GameState& state() { return game::state(world); }
+  int count(const std::string& type) { return world.count(world.types().require(type)); }
+  std::string sprite_name(const engine::Instance& i) const;
+
+  engine::RecordingCanvas canvas;
+  engine::RecordingServices services;
+  engine::World world;
+  std::filesystem::path save_dir;
+};
+
+}  // namespace game::testing
