@@ -18,6 +18,18 @@ using engine::Instance;
 
 Person* hero(engine::World& world) { return static_cast<Person*>(world.first("person")); }
 
+namespace {
+
+// Every icon of the type shows the frame, held still.
+void show_icon(engine::World& world, const char* icon_type, int frame) {
+  world.each(icon_type, [frame](Instance& icon) {
+    icon.frame = frame;
+    icon.animation_speed = 0;
+  });
+}
+
+}  // namespace
+
 double* Person::ammo(double weapon) {
   const FirearmNumber* n = firearm_number(weapon);
   return n ? &patron[static_cast<std::size_t>(n->number - 1)] : nullptr;
@@ -49,10 +61,7 @@ void Person::on_create() {
   *s.owned_melee(kMeleeEnd) = 1;
   s.weamon = 1;
   world().create(melee_number(s.weamon)->object, x(), y());
-  world().each("object79", [&](Instance& icon) {
-    icon.frame = melee_number(s.weamon)->icon_frame;
-    icon.animation_speed = 0;
-  });
+  show_icon(world(), "object79", melee_number(s.weamon)->icon_frame);
   sh1 = sh2 = sh3 = 0;
   if (!new_game) read_save();
 }
@@ -107,10 +116,7 @@ void Person::create_firearm() {
   const FirearmNumber* n = firearm_number(state(world()).weapon);
   if (!n) return;
   world().create(n->object, x(), y());
-  world().each("object80", [&](Instance& icon) {
-    icon.frame = n->icon_frame;
-    icon.animation_speed = 0;
-  });
+  show_icon(world(), "object80", n->icon_frame);
 }
 
 void Person::start_game_over() {
@@ -171,10 +177,7 @@ void Person::create_melee() {
   const MeleeNumber* n = melee_number(state(world()).weamon);
   if (!n) return;
   world().create(n->object, x(), y());
-  world().each("object79", [&](Instance& icon) {
-    icon.frame = n->icon_frame;
-    icon.animation_speed = 0;
-  });
+  show_icon(world(), "object79", n->icon_frame);
 }
 
 void Person::stand_still() {
@@ -255,10 +258,7 @@ class HeroSpawner : public Instance {
     const FirearmNumber* n = firearm_number(state(world()).weapon);
     if (!p || !n) return;
     world().create(n->object, p->x(), p->y());
-    world().each("object80", [&](Instance& icon) {
-      icon.frame = n->icon_frame;
-      icon.animation_speed = 0;
-    });
+    show_icon(world(), "object80", n->icon_frame);
   }
 };
 

@@ -1,0 +1,44 @@
+#pragma once
+// The firearm frame: the controller of the selected firearm. It has no
+// picture of its own in code; it drives the hero from outside (pose, facing,
+// animation and horizontal speed, ammo) by the constants of its table row.
+#include "engine/instance.h"
+#include "game/firearms/table.h"
+
+namespace game {
+class Person;
+}
+
+namespace game::firearms {
+
+class Firearm : public engine::Instance {
+ public:
+  explicit Firearm(const FirearmRow& row) : row_(row) {}
+
+  double can = 0;  // fire cooldown: a shot needs 1 or more
+
+  const FirearmRow& row() const { return row_; }
+
+  void on_create() override;
+  void on_step() override;
+  void on_end_step() override;
+  void on_key_held(int code) override;
+  void on_key_pressed(int code) override;
+  void on_key_released(int code) override;
+
+ private:
+  bool follows_in_end_step() const { return row_.family() == kSemiAutomatic; }
+  bool obeys_lock() const { return row_.family() == kSemiAutomatic; }
+
+  void follow();
+  void walk(double side);
+  void release(double side);
+  void fire();
+  void shoot(Person& hero, double facing, double& ammo);
+  bool shows(const Person& hero, const char* pose) const;
+  bool in_run_list(const Person& hero) const;
+
+  const FirearmRow& row_;
+};
+
+}  // namespace game::firearms

@@ -1,0 +1,290 @@
+// The hero: his start states, his step, switching, the end of his poses.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/ini.h"
+#include "game/common/keys.h"
+#include "game_fixture.h"
+
+namespace game::testing {
+namespace {
+
+void write_save(const std::filesystem::path& dir, std::initializer_list<std::pair<const char*, double>> keys) {
+  engine::IniFile ini;
+  ini.open(dir, "save");
+  for (auto [k, v] : keys) ini.write_number("save", k, v);
+  ASSERT_TRUE(ini.close());
+}
+
+std::vector<std::string> firearm_objects(GameTest& t) {
+  std::vector<std::string> out;
+  t.world.each("weaponhas", [&](engine::Instance& i) { out.push_back(i.type_name()); });
+  return out;
+}
+
+TEST(HeroStart, NewGameHasPistolAndFistsAndNeverReadsTheSave) {
+  GameTest t;
+  write_save(t.save_dir, {{"save", 7}, {"save1", 1}, {"save2", 900}, {"save5", 2}});
+  t.start();
+  Person& p = t.hero();
+  EXPECT_EQ(p.level, 1);
+  EXPECT_EQ(p.hg, 3);
+  EXPECT_EQ(p.money, 0);
+  EXPECT_EQ(t.state().weapon, 1);
+  EXPECT_EQ(firearm_objects(t), (std::vector<std::string>{"a1"}));
+  EXPECT_EQ(t.count("FIST1"), 1);
+  EXPECT_EQ(t.state().have_weamon[0] + t.state().have_weamon[5] + t.state().have_weamon[9], 3);
+  EXPECT_EQ(p.x(), 80);
+  EXPECT_EQ(p.y(), 260);
+}
+
+TEST(HeroStart, ContinueReadsTheSixKeys) {
+  GameTest t;
+  write_save(t.save_dir, {{"save", 4}, {"save1", 2}, {"save2", 1500}, {"save3", 1}, {"save4", 1}, {"save5", 2}});
+  t.start({.continue_game = true});
+  Person& p = t.hero();
+  EXPECT_EQ(p.level, 4);
+  EXPECT_EQ(p.hg, 2);
+  EXPECT_EQ(p.money, 1500);
+  EXPECT_EQ(t.state().have_weapon[1], 1);
+  EXPECT_EQ(t.state().weapon, 2);
+  EXPECT_EQ(firearm_objects(t), (std::vector<std::string>{"a2"}));
+}
+
+TEST(HeroStart, ContinueWithoutASaveStartsWithNoFirearm) {
+  GameTest t;
+  t.start({.continue_game = true});
+  EXPECT_EQ(t.state().weapon, 25);
+  EXPECT_TRUE(firearm_objects(t).empty());
+  EXPECT_EQ(t.hero().level, 1);
+  t.tap(keys::kNextFirearm);  // from the end marker a release only counts on
+  t.frames(2);                // pressed in one frame, released in the next
+  EXPECT_EQ(t.state().weapon, 26);
+  EXPECT_TRUE(firearm_objects(t).empty());
+}
+
+TEST(HeroStart, ABadSavedValueKeepsTheDefault) {
+  GameTest t;
+  {
+    std::ofstream f(t.save_dir / "save");
+    f << "[save]\nsave = 3\nsave1 = lots\nsave5 = 2.5\n";
+  }
+  t.start({.continue_game = true});
+  EXPECT_EQ(t.hero().level, 3);
+  EXPECT_EQ(t.hero().hg, 3);
+  EXPECT_EQ(t.state().weapon, 2.5);  // kept as read, but selects no firearm
+  EXPECT_TRUE(firearm_objects(t).empty());
+}
+
+TEST(HeroStart, LaterStartsKeepTheOneHero) {
+  GameTest t;
+  t.start();
+  Person* first = &t.hero();
+  first->money = 77;
+  first->set_position(900, 260);
+  t.world.restart_room();
+  t.frames(1);
+  EXPECT_EQ(t.count("person"), 1);
+  EXPECT_EQ(&t.hero(), first);
+  EXPECT_EQ(t.hero().money, 77);
+  EXPECT_EQ(t.hero().x(), 80);
+  EXPECT_EQ(t.count("weaponhas"), 1);
+  EXPECT_EQ(t.count("GLSET"), 1);
+  EXPECT_EQ(t.count("object198"), 1);
+}
+
+TEST(HeroStep, OneDropBelowZeroCostsOneLife) {
+  GameTest t;
+  t.start();
+  t.state().health = -0.01;
+  t.frames(1);
+  EXPECT_EQ(t.hero().hg, 2);
+  EXPECT_EQ(t.state().health, 100);
+  t.frames(1);
+  EXPECT_EQ(t.hero().hg, 2);
+  t.state().health = 100 - 1000 * 0.1;  // a full bar drained in 0.1 steps is exactly 0, not below
+  t.frames(1);
+  EXPECT_EQ(t.hero().hg, 2);
+}
+
+TEST(HeroStep, GameOverWaitsForTheLock) {
+  GameTest t;
+  t.start();
+  Person& p = t.hero();
+  p.hg = 0;
+  p.ll = 1;
+  t.frames(1);
+  EXPECT_EQ(t.count("object193"), 0);
+  p.ll = 0;
+  t.frames(1);
+  for (const char* screen : {"object193", "object194", "object195", "object191", "object192"})
+    EXPECT_EQ(t.count(screen), 1) << screen;
+  EXPECT_EQ(p.ll, 1);
+  t.state().health = -1;  // a later drop goes below 0 lives and opens no second screen
+  t.frames(2);
+  EXPECT_EQ(p.hg, -1);
+  EXPECT_EQ(t.count("object193"), 1);
+}
+
+TEST(HeroStep, TheLevelEndBannerComesOncePerLevel) {
+  GameTest t;
+  t.start();
+  t.frames(80);  // the opening banner has gone
+  Person& p = t.hero();
+  p.set_position(5900, 260);
+  t.frames(5);
+  EXPECT_EQ(p.ll, 1);
+  EXPECT_EQ(p.er, 1);
+  EXPECT_EQ(t.count("object200"), 1);
+}
+
+TEST(HeroStep, PRStopsTheHeroOtherStandsDoNot) {
+  GameTest t;
+  t.start();
+  Person& p = t.hero();
+  p.set_sprite("PR");
+  p.set_hspeed(5);
+  t.frames(1);
+  EXPECT_EQ(p.hspeed(), 0);
+  p.set_sprite("sprite70");
+  p.set_hspeed(5);
+  t.frames(1);
+  EXPECT_EQ(p.hspeed(), 5);
+}
+
+TEST(HeroStep, PoseFlagHoldsEnemiesAndTheArrowEndsIt) {
+  GameTest t;
+  t.start();
+  Person& p = t.hero();
+  p.st = 1;
+  t.frames(1);
+  EXPECT_EQ(t.sprite_name(p), "sprite150");
+  t.tap(keys::kRight);
+  t.frames(1);
+  EXPECT_EQ(p.st, 0);
+  EXPECT_NE(t.sprite_name(p), "sprite150");
+}
+
+struct Cycle {
+  std::vector<int> owned;
+  double from;
+  std::vector<double> releases;
+};
+
+TEST(Switching, FirearmCycleOverTheOwnedFlags) {
+  const std::vector<Cycle> cases = {
+      {{1}, 1, {1, 1}},
+      {{1, 5}, 1, {5, 1}},
+      {{1, 3}, 24, {3}},
+      {{3}, 3, {3}},
+      {{}, 3, {25, 26}},
+  };
+  for (const Cycle& c : cases) {
+    GameTest t;
+    t.start();
+    for (int n = 1; n <= 24; ++n) *t.state().owned_firearm(n) = 0;
+    for (int n : c.owned) *t.state().owned_firearm(n) = 1;
+    t.state().weapon = c.from;
+    for (double expected : c.releases) {
+      t.tap(keys::kNextFirearm);
+      t.frames(2);
+      EXPECT_EQ(t.state().weapon, expected) << "from " << c.from;
+      const FirearmNumber* n = firearm_number(expected);
+      EXPECT_EQ(firearm_objects(t), n ? std::vector<std::string>{n->object} : std::vector<std::string>{});
+    }
+  }
+}
+
+TEST(Switching, MeleeCycleOfANewGameAlternatesFistsAndHammer) {
+  GameTest t;
+  t.start();
+  std::vector<double> got;
+  for (int k = 0; k < 4; ++k) {
+    t.tap(keys::kNextMelee);
+    t.frames(2);
+    got.push_back(t.state().weamon);
+  }
+  EXPECT_EQ(got, (std::vector<double>{6, 1, 6, 1}));
+  EXPECT_EQ(t.count("weamonhas"), 1);
+  EXPECT_EQ(t.count("FIST1"), 1);
+}
+
+TEST(Switching, HighlightLivesFromPressToRelease) {
+  GameTest t;
+  t.start();
+  t.down(keys::kNextFirearm);
+  t.frames(2);
+  EXPECT_EQ(t.count("object188"), 1);
+  t.up(keys::kNextFirearm);
+  t.frames(1);
+  EXPECT_EQ(t.count("object188"), 0);
+}
+
+struct Ending {
+  const char* pose;
+  double weapon;
+  const char* after;
+};
+
+TEST(AnimationEnd, PosesReturnToTheStandOfTheFirearm) {
+  const std::vector<Ending> cases = {
+      {"combo25", 2, "sprite70"}, {"Combo1", 15, "P1rr"}, {"T2R1", 10, "PR"},
+      {"M3R2", 25, "L2R"},        {"sprite70sh", 7, "sprite70"}, {"sprite71sh", 2, "sprite71sh"},
+      {"super", 2, "super"},      {"T1R4", 25, "T1R4"},
+  };
+  for (const Ending& c : cases) {
+    GameTest t;
+    t.start();
+    Person& p = t.hero();
+    t.state().weapon = c.weapon;
+    p.dr = 1;
+    p.set_sprite(c.pose);
+    p.on_animation_end();
+    EXPECT_EQ(t.sprite_name(p), c.after) << c.pose << " with firearm " << c.weapon;
+  }
+}
+
+TEST(SuperMode, BAndVTogetherGiveThreeHundredFrames) {
+  GameTest t;
+  t.start();
+  t.tap(keys::kFire);
+  t.tap(keys::kMelee);
+  t.frames(1);
+  Person& p = t.hero();
+  EXPECT_EQ(p.sur, 1);
+  EXPECT_EQ(t.count("sup"), 1);
+  EXPECT_EQ(p.tint, 65535u);
+  EXPECT_EQ(t.sprite_name(p), "ser");
+  t.frames(298);
+  EXPECT_EQ(t.count("sup"), 299);
+  EXPECT_EQ(p.sur, 1);
+  t.frames(1);
+  EXPECT_EQ(t.count("sup"), 300);
+  t.frames(1);  // frame s + 300: the oldest companion's timer ends it before the hero's step
+  EXPECT_EQ(p.sur, 0);
+  EXPECT_EQ(t.count("sup"), 0);
+  EXPECT_EQ(p.tint, 16777215u);
+}
+
+TEST(SuperMode, ArrowsRunFastAndFasterWithB) {
+  GameTest t;
+  t.start();
+  t.tap(keys::kFire);
+  t.tap(keys::kMelee);
+  t.frames(1);
+  Person& p = t.hero();
+  t.down(keys::kRight);
+  t.frames(1);
+  EXPECT_EQ(p.hspeed(), 10);
+  t.down(keys::kFire);
+  t.frames(1);
+  EXPECT_EQ(p.hspeed(), 30);
+  t.up(keys::kRight);
+  t.up(keys::kFire);
+  t.frames(1);
+  EXPECT_EQ(p.hspeed(), 0);
+}
+
+}  // namespace
+}  // namespace game::testing
