@@ -142,6 +142,8 @@ class Instance {
   bool live_ = true;
   bool active_ = true;
   bool grid_dirty_ = false;
+  Handle blocked_by_;             // the solid that undid this frame's move
+  std::uint64_t blocked_frame_ = 0;
   double x_ = 0, y_ = 0, xstart_ = 0, ystart_ = 0;
   double speed_ = 0, direction_ = 0, hspeed_ = 0, vspeed_ = 0;
   SpriteId sprite_ = kNoSprite;

@@ -347,7 +347,6 @@ void World::run_input() {
 }
 
 void World::run_motion() {
-  solid_contacts_.clear();
   bool solids = !types_.solid_types().empty();
   std::size_t n = order_.size();
   for (std::size_t k = 0; k < n; ++k) {
@@ -370,11 +369,11 @@ void World::run_collisions() {
     if (!i->live_ || !i->active_) continue;
     for (TypeId other : i->info_->collides_with) {
       std::vector<Instance*> hits = all_meeting(*i, i->x_, i->y_, other);
-      for (auto [mover, solid] : solid_contacts_) {
-        if (mover == i && solid->is_a(other) && std::find(hits.begin(), hits.end(), solid) == hits.end())
-          hits.push_back(solid);
+      Instance* wall = i->blocked_frame_ == frames_ ? get(i->blocked_by_) : nullptr;
+      if (wall && wall->is_a(other) && std::find(hits.begin(), hits.end(), wall) == hits.end()) {
+        hits.push_back(wall);
+        std::sort(hits.begin(), hits.end(), [](auto* a, auto* b) { return a->serial_ < b->serial_; });
       }
-      std::sort(hits.begin(), hits.end(), [](auto* a, auto* b) { return a->serial_ < b->serial_; });
       for (Instance* o : hits) {
         if (!i->live_ || !i->active_) break;
         if (o->live_ && o->active_) i->on_collision(*o);

@@ -177,7 +177,6 @@ class World {
   std::vector<SpatialGrid> grids_;               // per type
   std::vector<Instance*> dirty_;
   std::vector<std::uint32_t> keys_scratch_;
-  std::vector<std::pair<Instance*, Instance*>> solid_contacts_;  // this frame's blocked moves
   std::uint64_t next_serial_ = 1;
   std::uint64_t frames_ = 0;
   bool has_dead_ = false;

@@ -91,8 +91,10 @@ bool World::blocked_by_solid(Instance& inst) {
       return true;
     });
   }
-  if (wall) solid_contacts_.push_back({&inst, wall});
-  return wall != nullptr;
+  if (!wall) return false;
+  inst.blocked_by_ = wall->handle();
+  inst.blocked_frame_ = frames_;
+  return true;
 }
 
 }  // namespace engine

@@ -1,0 +1,57 @@
+// The cost of one frame of the game room in a heavy moment: level 10, 100
+// live enemies with their corpses, gore from a steady stream of shots, and
+// super mode's 300 companions. The draw phase records its commands; nothing
+// is rendered.
+#include <benchmark/benchmark.h>
+
+#include "engine/recording_canvas.h"
+#include "engine/services.h"
+#include "engine/world.h"
+#include "game/common/keys.h"
+#include "game/game.h"
+#include "game/player/person.h"
+
+namespace {
+
+game::Assets& assets() {
+  static game::Assets a;
+  return a;
+}
+
+void BM_Level1Frame(benchmark::State& state) {
+  engine::RecordingCanvas canvas;
+  engine::RecordingServices services;
+  engine::World world(assets().catalogue, canvas, services, 3);
+  game::install(world);
+  game::start(world, {});
+  game::Person* hero = game::hero(world);
+  hero->level = 10;
+  hero->set_position(2500, 260);
+  hero->patron.fill(1e9);
+  engine::Random& r = world.random();
+  for (int k = 0; k < 100; ++k) world.create("object11", 1800 + r.random(1400), 270);
+  // Super mode: B and V pressed together, then 300 frames of companions.
+  world.input().key_down(game::keys::kFire);
+  world.input().key_down(game::keys::kMelee);
+  world.step();
+  world.input().key_up(game::keys::kFire);
+  world.input().key_up(game::keys::kMelee);
+  engine::TypeId enemy = world.types().id("object11");
+  // A shot each frame, alternately left and right, and the fallen replaced.
+  auto frame = [&](int k) {
+    engine::Instance* shot = world.get(world.create("Cullett", hero->x(), hero->y() + 15));
+    if (shot) shot->set_motion(360, k % 2 ? 80 : -80);
+    world.step();
+    while (world.count(enemy) < 100) world.create(enemy, 1800 + r.random(1400), 270);
+  };
+  for (int k = 0; k < 280; ++k) frame(k);
+  int k = 0;
+  for (auto _ : state) frame(k++);
+  state.counters["instances"] = static_cast<double>(world.instances().size());
+  state.counters["companions"] = world.count(world.types().id("sup"));
+  state.counters["corpses"] = world.count(world.types().id("object55d"));
+  state.counters["gore"] = world.count(world.types().id("objClassicGore1"));
+}
+BENCHMARK(BM_Level1Frame)->Unit(benchmark::kMicrosecond)->Iterations(15);
+
+}  // namespace

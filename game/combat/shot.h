@@ -1,0 +1,29 @@
+#pragma once
+// A shot: flies along x (its creator gives it direction 0 and speed +80 or
+// -80), applies its row of the hit table to the enemies it meets in its own
+// step, and goes when it touches one on its stop list or leaves the room.
+// The sweeping ones first look along the stretch they are about to travel,
+// so at 80 pixels a frame they cannot skip an object11.
+#include "engine/world.h"
+#include "game/combat/shot_table.h"
+
+namespace game::combat {
+
+class Shot : public engine::Instance {
+ public:
+  explicit Shot(const ShotRow& row) : row_(row) {}
+
+  void on_create() override;
+  void on_step() override;
+  void on_outside_room() override { destroy(); }
+
+ private:
+  void sweep();
+  void apply(const ShotEntry& entry);
+  void hit(engine::Instance& enemy, const char* flinch, double damage);
+  void pierce(engine::TypeId enemies, const char* walk, double state, int timer, double frames, double damage);
+
+  const ShotRow& row_;
+};
+
+}  // namespace game::combat
