@@ -16,6 +16,7 @@ engine::RoomDef level1() {
   room.placements.push_back({"GLSET", 0, 0, {}});
   room.placements.push_back({"object198", 80, 260, {}});
   room.placements.push_back({"Vrag", 0, 0, {}});
+  room.placements.push_back({"object3", 0, 0, {}});
   // The floor: solid tiles under the walk lines (y 250 and 270), on which
   // casings, gore and blood land.
   for (double x = 0; x < room.width; x += 64) room.placements.push_back({"object14", x, 322, {}});

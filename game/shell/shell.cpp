@@ -1,6 +1,7 @@
 #include "game/shell/shell.h"
 
 #include "game/common/object.h"
+#include "game/shell/backdrop.h"
 #include "game/shell/banner_bar.h"
 #include "game/shell/glset.h"
 
@@ -14,6 +15,7 @@ void register_shell(engine::World& world) {
   engine::TypeDef bar = object<BannerBar>("object197", {.sprite = "spr_object197", .depth = -900});
   bar.vars.add("phase", &BannerBar::phase);
   types.add(bar);
+  types.add(object<Backdrop>("object3", {.depth = 10000}));
   types.add(plain("object46", {.sprite = "spr_object46"}));
   types.add(plain("got", {.sprite = "spr_got"}));
   // Opened by the hero; their screens come with the menus.
