@@ -6,6 +6,7 @@
 
 #include "game/art/art.h"
 #include "game/art/sheet.h"
+#include "art_fixture.h"
 
 namespace game::art {
 namespace {
@@ -21,12 +22,7 @@ const std::map<std::string, SpriteRow>& rows() {
 
 const SpriteRow& row(const std::string& name) { return rows().at(name); }
 
-engine::Image painted(const SpriteRow& r, int frame) {
-  engine::Image image(r.width, r.height);
-  Paint paint(image);
-  r.paint(paint, frame);
-  return image;
-}
+using testing::painted;
 
 int lowest_opaque_row(const engine::Image& image) {
   for (int y = image.height - 1; y >= 0; --y)

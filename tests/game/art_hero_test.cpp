@@ -8,6 +8,7 @@
 
 #include "game/art/art.h"
 #include "game/art/sheet.h"
+#include "art_fixture.h"
 
 namespace game::art {
 namespace {
@@ -29,12 +30,7 @@ const SpriteRow& row(const std::string& name) {
   return *r;
 }
 
-engine::Image painted(const SpriteRow& r, int frame) {
-  engine::Image image(r.width, r.height);
-  Paint paint(image);
-  r.paint(paint, frame);
-  return image;
-}
+using testing::painted;
 
 int alpha(const engine::Image& im, int x, int y) { return im.at(x, y)[3]; }
 

@@ -6,23 +6,16 @@
 
 #include "game/art/art.h"
 #include "game/art/sheet.h"
+#include "art_fixture.h"
 
 namespace {
 
 using game::art::SpriteRow;
 
-SpriteRow row(const std::vector<SpriteRow>& rows, const std::string& name) {
-  for (const SpriteRow& r : rows)
-    if (r.name == name) return r;
-  throw std::runtime_error("no sprite " + name);
+const SpriteRow& row(const std::vector<SpriteRow>& rows, const std::string& name) {
+  return game::art::testing::find_row(rows, name);
 }
-
-engine::Image paint(const SpriteRow& r, int frame) {
-  engine::Image img(r.width, r.height);
-  game::art::Paint p(img);
-  r.paint(p, frame);
-  return img;
-}
+const auto& paint = game::art::testing::painted;
 
 struct Frames {
   const char* name;
