@@ -8,27 +8,10 @@
 #include "engine/real.h"
 #include "game/common/keys.h"
 #include "game/firearms/table.h"
-#include "game_fixture.h"
+#include "firearm_fixture.h"
 
 namespace game::testing {
 namespace {
-
-// A started level with the player lock off.
-void begin(GameTest& t) {
-  t.start();
-  t.hero().ll = 0;
-}
-
-// Replaces the firearm object, as a switch does, with the one of `number`.
-engine::Instance& equip(GameTest& t, int number) {
-  engine::World& w = t.world;
-  w.destroy_all(w.types().id("weaponhas"));
-  t.state().weapon = number;
-  Person& p = t.hero();
-  return *w.get(w.create(firearm_number(number)->object, p.x(), p.y()));
-}
-
-double& can(engine::Instance& firearm) { return *firearm.var("can"); }
 
 TEST(FirearmFrame, CreationPutsTheStandSpriteAndLeavesTheRest) {
   GameTest t;

@@ -5,25 +5,10 @@
 
 #include "engine/real.h"
 #include "game/common/keys.h"
-#include "game_fixture.h"
+#include "firearm_fixture.h"
 
 namespace game::testing {
 namespace {
-
-void begin(GameTest& t) {
-  t.start();
-  t.hero().ll = 0;
-}
-
-engine::Instance& equip(GameTest& t, int number) {
-  engine::World& w = t.world;
-  w.destroy_all(w.types().id("weaponhas"));
-  t.state().weapon = number;
-  Person& p = t.hero();
-  return *w.get(w.create(firearm_number(number)->object, p.x(), p.y()));
-}
-
-double& can(engine::Instance& firearm) { return *firearm.var("can"); }
 
 struct Pistol {
   int number;
