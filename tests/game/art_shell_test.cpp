@@ -12,7 +12,8 @@ namespace {
 
 using game::art::SpriteRow;
 
-const SpriteRow& row(const std::vector<SpriteRow>& rows, const std::string& name) {
+// A copy: callers pass a family table made on the spot.
+SpriteRow row(const std::vector<SpriteRow>& rows, const std::string& name) {
   return game::art::testing::find_row(rows, name);
 }
 const auto& paint = game::art::testing::painted;
