@@ -31,7 +31,8 @@ void Input::touch_up(int id) {
   auto it = touches_.find(id);
   if (it == touches_.end() || it->second.lifted) return;
   pending_releases_.push_back({it->second.x, it->second.y});
-  it->second.lifted = true;
+  if (it->second.seen) touches_.erase(it);
+  else it->second.lifted = true;
 }
 
 void Input::clear() {
@@ -74,6 +75,7 @@ void Input::begin_frame(const std::function<bool(Handle)>& owner_live) {
     }
   }
   std::erase_if(touches_, [](const auto& entry) { return entry.second.lifted; });
+  for (auto& [id, t] : touches_) t.seen = true;
 
   held_list_.clear();
   pressed_list_.clear();

@@ -60,6 +60,7 @@ class Input {
  private:
   struct Touch {
     double x = 0, y = 0;
+    bool seen = false;    // a frame has counted it
     bool lifted = false;  // went up before any frame saw it: counts for one frame
   };
   bool in_region(const TouchRegion& r, const Touch& t) const;

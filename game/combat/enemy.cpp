@@ -5,6 +5,7 @@
 #include "engine/world.h"
 #include "game/combat/combat.h"
 #include "game/combat/corpse.h"
+#include "game/combat/enemy_hits.h"
 #include "game/combat/spawner.h"
 #include "game/common/object.h"
 #include "game/common/state.h"
@@ -56,7 +57,9 @@ void Enemy::on_end_step() {
   stun();
   flinch();
   die();
+  take_hits(*this, melee_and_shot_tests());
   rise();
+  take_hits(*this, flame_tests());
   contact();
   attack();
   retreat();

@@ -32,6 +32,7 @@ class Enemy : public engine::Instance {
   const EnemyKind& kind() const { return kind_; }
   // Most hit tests count only while the enemy shows its walk sprite.
   bool shows_walk() const { return sprite() == sprites_.walk; }
+  bool shows_attack() const { return sprite() == sprites_.attack; }
 
   void on_create() override;
   void on_timer(int index) override;

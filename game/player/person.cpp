@@ -9,6 +9,10 @@
 #include "game/common/state.h"
 #include "game/firearms/table.h"
 #include "game/player/animation_end.h"
+#include "game/player/hud.h"
+#include "game/player/icons.h"
+#include "game/player/onscreen_keys.h"
+#include "game/player/contact_damage.h"
 #include "game/player/super_mode.h"
 #include "game/shell/glset.h"
 
@@ -144,9 +148,9 @@ void Person::touch_exits() {
   }
 }
 
-// Blocks 5, 6 and 12 come with the strikes and the contact damage.
+// Blocks 5 and 12 come with the melee strikes.
 void Person::strike_pose() {}
-void Person::contact_damage() {}
+void Person::contact_damage() { take_contact_damage(*this); }
 
 void Person::super_mode() {
   engine::Input& in = world().input();
@@ -283,9 +287,9 @@ void register_player(engine::World& world) {
   engine::TypeDef spawner = object<HeroSpawner>("object198", {.visible = false, .persistent = true});
   spawner.vars.add("asd", &HeroSpawner::asd);
   types.add(spawner);
-  // The switch highlights over the icons.
-  types.add(plain("object188", {.sprite = "sprite153", .depth = -1001, .visible = false}));
-  types.add(plain("object189", {.sprite = "sprite153", .depth = -1001, .visible = false}));
+  register_onscreen_keys(world);
+  register_icons(world);
+  register_hud(world);
   register_super_mode(world);
 }
 

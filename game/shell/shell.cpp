@@ -21,9 +21,6 @@ void register_shell(engine::World& world) {
   // Opened by the hero; their screens come with the menus.
   for (const char* name : {"object193", "object194", "object195", "object191", "object192", "object200", "objRipple_1"})
     types.add(plain(name, {.visible = false}));
-  // The weapon icons; their keys and taps come with the on-screen keys.
-  types.add(plain("object79", {.sprite = "sprite152", .depth = -1000}));
-  types.add(plain("object80", {.sprite = "sprite151", .depth = -1000}));
 }
 
 }  // namespace game::shell

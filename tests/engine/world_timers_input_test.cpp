@@ -120,6 +120,25 @@ TEST(Keys, TouchRegionsHoldTheirCodesAndOverlapsHoldBoth) {
   }
 }
 
+TEST(Keys, ALiftedFingerReleasesInTheNextFrameAndATapCountsOnce) {
+  WorldTest t;
+  t.begin();
+  Input& in = t.world.input();
+  in.add_region({66, 700, 360, 120, 120, {}});
+  in.touch_down(1, 750, 400);
+  t.frames(2);
+  EXPECT_TRUE(in.held(66));
+  in.touch_up(1);
+  t.frames(1);
+  EXPECT_TRUE(in.released(66));
+  in.touch_down(2, 750, 400);  // down and up between two frames
+  in.touch_up(2);
+  t.frames(1);
+  EXPECT_TRUE(in.pressed(66));
+  t.frames(1);
+  EXPECT_TRUE(in.released(66));
+}
+
 TEST(Keys, KeyboardAndTouchTogetherReleaseOnlyWhenBothLetGo) {
   WorldTest t;
   t.begin();

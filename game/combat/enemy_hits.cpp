@@ -1,0 +1,103 @@
+#include "game/combat/enemy_hits.h"
+
+#include <string_view>
+
+#include "engine/world.h"
+#include "game/combat/debris.h"
+
+namespace game::combat {
+
+namespace {
+
+using Damage = std::array<std::optional<double>, kEnemyGroups>;
+
+constexpr Damage all(double d) { return {d, d, d, d, d}; }
+constexpr Damage ino3_kind_only(double d) { return {std::nullopt, std::nullopt, std::nullopt, std::nullopt, d}; }
+
+constexpr Arm kKnockback{3, 0, 0.25};
+constexpr Arm kLongKnockback{3, 0, 0.5};
+constexpr Arm kFlinch{0, 5, 0};
+constexpr Arm kBurn{2, 0, 0.5};
+
+HitTest box(const char* hitter) { return {hitter, Guard::walk, states::kKnockback, kKnockback, 3, all(25)}; }
+
+HitTest shot(const char* hitter, Damage damage) { return {hitter, Guard::walk, states::kFlinch, kFlinch, 3, damage}; }
+
+HitTest flame(const char* hitter, Guard guard, Damage damage) {
+  return {hitter, guard, states::kBurn, kBurn, 0, damage};
+}
+
+EnemyGroup group_of(const EnemyKind& kind) {
+  std::string_view object = kind.object;
+  if (object == "object11") return EnemyGroup::object11;
+  if (object == "object182") return EnemyGroup::object182;
+  if (object == "inog" || object == "inoo") return EnemyGroup::inog_inoo;
+  return std::string_view(kind.sprites->walk) == "ino2R" ? EnemyGroup::ino2_kind : EnemyGroup::ino3_kind;
+}
+
+bool guard_holds(const Enemy& enemy, Guard guard) {
+  switch (guard) {
+    case Guard::walk: return enemy.shows_walk();
+    case Guard::walk_or_attack: return enemy.shows_walk() || enemy.shows_attack();
+    case Guard::none: return true;
+  }
+  return false;
+}
+
+void land(Enemy& enemy, const HitTest& test, double damage) {
+  engine::World& world = enemy.world();
+  if (test.state) enemy.run = *test.state;
+  if (test.arm) enemy.set_timer(test.arm->timer, test.arm->frames + test.arm->fps_share * world.fps());
+  if (test.gore > 0) throw_gore(world, enemy.x(), enemy.y(), test.gore);
+  enemy.gp -= damage;
+}
+
+}  // namespace
+
+// ud3 is tested twice on purpose: the sword's box lands for 50. The Bullet
+// only makes an object11 flinch here; its 45 come from the shot's own step.
+// The ino3 kind takes the Bullet unguarded, in every end step of meeting.
+const std::vector<HitTest>& melee_and_shot_tests() {
+  static const std::vector<HitTest> tests{
+      box("ud6"),
+      box("ud9"),
+      box("ud7"),
+      box("ud3"),
+      box("ud4"),
+      box("ud8"),
+      box("ud3"),
+      box("ud2"),
+      {"ud5", Guard::walk_or_attack, states::kKnockback, kLongKnockback, 3, all(25)},
+      {"ud1", Guard::walk_or_attack, states::kShove, std::nullopt, 3, all(25)},
+      shot("Bullet", {0, 5, 25, 25, std::nullopt}),
+      {"Bullet", Guard::none, std::nullopt, std::nullopt, 0, ino3_kind_only(35)},
+      shot("Cullett", {30, 30, 25, 30, 30}),
+      shot("Mullet1", {15, 15, 25, 15, 15}),
+  };
+  return tests;
+}
+
+// Fire barely harms an object11 through flame2 and perg, and the tinted
+// inog and inoo resist every flame; perg, unguarded, burns on while it lasts.
+const std::vector<HitTest>& flame_tests() {
+  static const std::vector<HitTest> tests{
+      flame("flame2", Guard::walk, {1, 70, 10, 70, 70}),
+      flame("flame3", Guard::walk, {150, 150, 10, 150, 150}),
+      flame("perg", Guard::none, {1, 40, std::nullopt, 40, 40}),
+      flame("flame1", Guard::walk, {35, 35, 1, 35, 35}),
+  };
+  return tests;
+}
+
+void take_hits(Enemy& enemy, const std::vector<HitTest>& tests) {
+  engine::World& world = enemy.world();
+  auto column = static_cast<std::size_t>(group_of(enemy.kind()));
+  for (const HitTest& test : tests) {
+    const std::optional<double>& damage = test.damage[column];
+    if (!damage || !guard_holds(enemy, test.guard)) continue;
+    engine::TypeId hitter = world.types().id(test.hitter);
+    if (hitter != engine::kNoType && world.meeting(enemy, hitter)) land(enemy, test, *damage);
+  }
+}
+
+}  // namespace game::combat

@@ -1,0 +1,14 @@
+#pragma once
+// Enemies hurt the hero only by contact while they show their attack
+// sprite: each frame, once one of a type touches him, every attacking one
+// of that type takes its share of `health`. A strike or the player lock
+// shields him from all but the object11's unconditional share.
+#include "game/player/person.h"
+
+namespace game {
+
+// Block 6 of the hero's step: after the strike pose has set the attack
+// flag, before super mode clears it.
+void take_contact_damage(Person& hero);
+
+}  // namespace game

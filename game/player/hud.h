@@ -1,0 +1,37 @@
+#pragma once
+// The HUD over the play: the texts of the hero's values with the lives
+// icon (panel), and the two bars of the game-wide health (HP, SCALA). HP
+// also fills health at its creation and takes a life when it falls below 0.
+#include "engine/colour.h"
+#include "engine/instance.h"
+#include "engine/world.h"
+
+namespace game {
+
+class Panel : public engine::Instance {
+ public:
+  void on_draw(engine::Drawing& d) override;
+};
+
+struct BarRow {
+  const char* object;
+  double left, top, right, bottom;  // view offsets
+  engine::Colour at0, at100;
+  bool back_and_border;
+  bool keeps_health;  // fills health at its creation and takes the lives
+};
+
+class HealthBar : public engine::Instance {
+ public:
+  explicit HealthBar(const BarRow& row) : row_(row) {}
+  void on_create() override;
+  void on_step() override;
+  void on_draw(engine::Drawing& d) override;
+
+ private:
+  const BarRow& row_;
+};
+
+void register_hud(engine::World& world);
+
+}  // namespace game
