@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 
 #include "engine/dump.h"
@@ -12,6 +13,7 @@
 #include "engine/services.h"
 #include "engine/world.h"
 #include "game/game.h"
+#include "settings.h"
 
 namespace {
 
@@ -84,7 +86,8 @@ void run_headless(const Options& o) {
   engine::World world(assets.catalogue, canvas, services, o.seed);
   SaveDir save_dir(o);
   world.set_save_dir(save_dir.path());
-  game::install(world);
+  Settings settings = apply_options(load_settings(save_dir.path(), std::cerr), o);
+  game::install(world, {settings.ad_unit_id, settings.store_link});
   try {
     game::start(world, {o.room, o.continue_game});
   } catch (const std::invalid_argument& e) {

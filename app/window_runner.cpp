@@ -72,7 +72,7 @@ void run_window(const Options& o) {
   engine::sdl::SdlServices services(assets.art, &audio, window.sdl_window());
   engine::World world(assets.catalogue, canvas, services, o.seed);
   world.set_save_dir(save_dir);
-  game::install(world);
+  game::install(world, {settings.ad_unit_id, settings.store_link});
   try {
     game::start(world, {o.room, o.continue_game});
   } catch (const std::invalid_argument& e) {

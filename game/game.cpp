@@ -19,8 +19,8 @@ Assets::Assets() {
   demo::build_catalogue(catalogue);
 }
 
-void install(engine::World& world) {
-  install_state(world);
+void install(engine::World& world, Config config) {
+  install_state(world, std::move(config));
   register_player(world);
   combat::register_enemies(world);
   combat::register_shots(world);

@@ -7,6 +7,7 @@
 #include "engine/sprite.h"
 #include "engine/world.h"
 #include "game/art/art.h"
+#include "game/common/config.h"
 
 namespace game {
 
@@ -24,7 +25,7 @@ struct Assets {
   art::Art art;
 };
 
-void install(engine::World& world);
+void install(engine::World& world, Config config = {});
 // Throws std::invalid_argument for an unknown room.
 void start(engine::World& world, const StartRequest& request);
 

@@ -16,9 +16,10 @@ double* flag(std::array<double, N>& flags, double n) {
 double* GameState::owned_firearm(double n) { return flag(have_weapon, n); }
 double* GameState::owned_melee(double n) { return flag(have_weamon, n); }
 
-GameState& install_state(engine::World& world) {
+GameState& install_state(engine::World& world, Config config) {
   world.game_state() = GameState{};
   GameState& s = state(world);
+  s.config = std::move(config);
   engine::Globals& g = world.globals();
   g.add("weapon", &s.weapon);
   g.add("weamon", &s.weamon);

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "engine/world.h"
+#include "game/common/config.h"
 #include "game/common/numbering.h"
 
 namespace game {
@@ -16,6 +17,7 @@ struct GameState {
   std::array<double, kMeleeEnd> have_weamon{};    // [n - 1] is have_weamon<n>
   double health = 100;
   double index = 0;
+  Config config;
 
   // The owned flag of a number, or null outside 1 .. end marker.
   double* owned_firearm(double n);
@@ -23,7 +25,7 @@ struct GameState {
 };
 
 // Installs a fresh state in the world and declares its values by name.
-GameState& install_state(engine::World& world);
+GameState& install_state(engine::World& world, Config config);
 GameState& state(engine::World& world);
 
 }  // namespace game
