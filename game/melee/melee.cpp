@@ -1,21 +1,82 @@
 #include "game/melee/melee.h"
 
-#include "game/common/numbering.h"
+#include <string>
+#include <string_view>
+
+#include "engine/real.h"
+#include "game/common/keys.h"
 #include "game/common/object.h"
+#include "game/melee/melee_table.h"
 #include "game/player/person.h"
 
 namespace game::melee {
 
 namespace {
 
-// Follows the hero; its strikes on V come with the melee weapons' own rules.
+std::string_view pose_of(const Person& p) {
+  const engine::SpriteInfo* s = p.world().art().sprite(p.sprite());
+  return s ? std::string_view(s->name) : std::string_view();
+}
+
+// One melee weapon; the hero's own step and animation end carry out and end
+// the strike it starts.
 class MeleeObject : public engine::Instance {
  public:
-  double com = 0;  // the fists' combo counter
+  explicit MeleeObject(const MeleeRow& row) : row_(row) {}
+
+  // The fists' pending chain: 1 pressed in strike 1, 2 in strike 2; a new
+  // fist starts with none.
+  double com = 0;
+
   void on_step() override {
-    if (Person* p = hero(world())) set_position(p->x(), p->y());
+    Person* p = hero(world());
+    bool pressed = world().input().pressed(keys::kMelee);
+    if (p && pressed) start(*p);
+    if (p) set_position(p->x(), p->y());
     rotation = 0;
+    if (p && pressed) chain(*p);
   }
+
+  // Runs before the step of the same frame, so the step acts on the new `com`.
+  void on_key_pressed(int code) override {
+    Person* p = hero(world());
+    if (code != keys::kMelee || row_.chain == Chain::none || !p) return;
+    int strike = row_.strike_of(pose_of(*p));
+    if (strike == 1) com = 1;
+    if (strike == 2 || (strike == 3 && row_.chain == Chain::held_in_3)) com = 2;
+  }
+
+  // The fist's own animation: each cycle's end drops a chain pending in a strike.
+  void on_animation_end() override {
+    Person* p = hero(world());
+    if (row_.chain != Chain::none && p && row_.strike_of(pose_of(*p)) != 0) com = 0;
+  }
+
+ private:
+  void start(Person& p) {
+    std::string_view pose = pose_of(p);
+    for (const StartBlock& b : row_.starts) {
+      if (pose != b.pose || (b.needs_no_combo && !engine::eq(com, 0))) continue;
+      show(p, 1);
+      p.animation_speed = engine::gt(p.xscale(), 0) ? b.speed_right : b.speed_left;
+      return;
+    }
+  }
+
+  // The next strike cuts the running one at once and keeps its speed.
+  void chain(Person& p) {
+    if (row_.chain == Chain::none) return;
+    int strike = row_.strike_of(pose_of(p));
+    if (engine::eq(com, 1) && strike == 1) show(p, 2);
+    else if (engine::eq(com, 2) && strike == 2) show(p, 3);
+  }
+
+  void show(Person& p, int strike) const {
+    p.set_sprite(row_.strikes[static_cast<std::size_t>(strike - 1)]);
+    p.frame = 0;
+  }
+
+  const MeleeRow& row_;
 };
 
 }  // namespace
@@ -23,9 +84,12 @@ class MeleeObject : public engine::Instance {
 void register_melee(engine::World& world) {
   auto& types = world.types();
   types.add(plain("weamonhas", {.visible = false, .persistent = true}));
-  for (const auto& n : melee_numbers()) {
-    engine::TypeDef def = object<MeleeObject>(n.object, {.parent = "weamonhas", .visible = false, .persistent = true});
-    def.vars.add("com", &MeleeObject::com);
+  for (const MeleeRow& row : melee_rows()) {
+    engine::TypeDef def = object_of_row<MeleeObject>(row.object, row, {.parent = "weamonhas", .visible = false, .persistent = true});
+    if (row.chain != Chain::none) {
+      def.sprite = "spr_" + std::string(row.object);
+      def.vars.add("com", &MeleeObject::com);
+    }
     types.add(def);
   }
 }

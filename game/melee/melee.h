@@ -1,5 +1,6 @@
 #pragma once
-// The nine melee objects, children of `weamonhas`; each follows the hero.
+// The nine melee objects, children of `weamonhas`: each follows the hero and
+// turns a press of V into his strike; the fists chain three strikes.
 #include "engine/world.h"
 
 namespace game::melee {
