@@ -46,6 +46,8 @@ void new_game_flag(engine::World& world, double a) {
 
 }  // namespace
 
+// The shop is entered the way play reaches it: a new game whose first frame
+// runs in the game room, leaving for the shop at the end of that frame.
 void start(engine::World& world, const StartRequest& request) {
   if (request.continue_game) {
     new_game_flag(world, 0);
@@ -54,8 +56,10 @@ void start(engine::World& world, const StartRequest& request) {
   }
   std::string room = request.room.value_or("level1");
   if (!world.find_room(room)) throw std::invalid_argument("unknown room " + room);
-  new_game_flag(world, room == "level1" ? 1 : 0);
-  world.start(room);
+  bool through_game_room = room == "room5";
+  new_game_flag(world, room == "level1" || through_game_room ? 1 : 0);
+  world.start(through_game_room ? "level1" : room);
+  if (through_game_room) world.goto_room(room);
 }
 
 }  // namespace game

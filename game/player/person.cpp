@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/ini.h"
 #include "engine/real.h"
 #include "game/common/keys.h"
 #include "game/common/object.h"
@@ -15,6 +14,7 @@
 #include "game/player/contact_damage.h"
 #include "game/player/super_mode.h"
 #include "game/shell/glset.h"
+#include "game/shell/save_file.h"
 
 namespace game {
 
@@ -70,20 +70,19 @@ void Person::on_create() {
   if (!new_game) read_save();
 }
 
-// A missing file or key keeps the value just given; a value that is not a
-// number, or a firearm number that selects nothing, is not taken either.
+// A missing file or key keeps the value just given, and so does a value that
+// is not a finite number. A firearm number that selects nothing is kept: it
+// creates no firearm object and picks no table row.
 void Person::read_save() {
   GameState& s = state(world());
-  engine::IniFile ini;
-  ini.open(world().save_dir(), "save");
-  auto read = [&](const char* key, double& into) { into = ini.read_number("save", key, into); };
-  read("save", level);
-  read("save1", hg);
-  read("save2", money);
-  read("save3", s.have_weapon[0]);
-  read("save4", s.have_weapon[1]);
-  read("save5", s.weapon);
-  ini.close();
+  shell::SaveValues v = shell::read_save(
+      world().save_dir(), {level, hg, money, s.have_weapon[0], s.have_weapon[1], s.weapon});
+  level = v.level;
+  hg = v.hg;
+  money = v.money;
+  s.have_weapon[0] = v.have_weapon1;
+  s.have_weapon[1] = v.have_weapon2;
+  s.weapon = v.weapon;
 }
 
 void Person::on_room_start() {

@@ -6,29 +6,29 @@
 
 namespace game::shell {
 
-// Opens in 10 steps of 0.1, stays until timer 0 fires at 70, then closes in
-// 10 steps: removed 79 frames after its creation.
 void BannerBar::on_create() {
   set_scale(1, 0.1);
+  q = 5;
   set_timer(0, 70);
 }
 
+// Opens in 9 steps of 0.1; closes in 10, counting the rounding of the sums
+// as exact.
 void BannerBar::on_step() {
-  if (phase == 0) {
-    set_yscale(yscale() + 0.1);
-    if (engine::ge(yscale(), 1)) {
-      set_yscale(1);
-      phase = 1;
-    }
-  } else if (phase == 2) {
+  if (q == 1) {
     set_yscale(yscale() - 0.1);
-    if (engine::le(yscale(), 0)) {
+    if (engine::le(yscale(), 0.05)) {
       if (Person* p = hero(world())) p->ll = 0;
       destroy();
+      return;
     }
+  }
+  if (q == 5) {
+    set_yscale(yscale() + 0.1);
+    if (engine::eq(yscale(), 1)) q = 4;
   }
 }
 
-void BannerBar::on_timer(int) { phase = 2; }
+void BannerBar::on_timer(int) { q = 1; }
 
 }  // namespace game::shell

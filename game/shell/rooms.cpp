@@ -1,43 +1,147 @@
 #include "engine/world.h"
+#include "game/common/state.h"
 #include "game/player/person.h"
+#include "game/shell/glset.h"
+#include "game/shell/save_file.h"
 #include "game/shell/shell.h"
 
 namespace game::shell {
 
 namespace {
 
-// The game room, entered again for every level.
+// The size kind the ads service takes for a banner.
+constexpr int kBannerKind = 1;
+
+void request_banner(engine::World& w, double x, double y) {
+  w.services().request_banner({state(w).config.ad_unit_id, kBannerKind, x, y});
+}
+
+void fade_in(engine::World& w) {
+  engine::Point at = w.view().at(400, 240);
+  w.create("object139f", at.x, at.y);
+}
+
+void banner_bar(engine::World& w) {
+  engine::Point at = w.view().at(400, 210);
+  w.create("object197", at.x, at.y);
+}
+
+void set_new_game_flag(engine::World& w, double a) {
+  w.each("GLSET", [a](engine::Instance& g) { static_cast<Glset&>(g).a = a; });
+}
+
+void write_hero_save(engine::World& w, const Person& p) {
+  GameState& s = state(w);
+  write_save(w.save_dir(), {p.level, p.hg, p.money, s.have_weapon[0], s.have_weapon[1], s.weapon});
+}
+
+void place(engine::RoomDef& room, const char* type, double x, double y) { room.placements.push_back({type, x, y, {}}); }
+
+// The on-screen keys at their view offsets; they pin themselves to the view.
+void place_keys(engine::RoomDef& room) {
+  place(room, "object24", 50, 420);
+  place(room, "object23", 160, 420);
+  place(room, "object21", 635, 420);
+  place(room, "object22", 745, 420);
+}
+
+// Plays the game's one sound.
+engine::RoomDef room4() {
+  engine::RoomDef room{.name = "room4"};
+  room.creation_code = [](engine::World& w) { w.services().play_sound("sound4"); };
+  return room;
+}
+
+// The title menu. GLSET stands here so that it exists before the first
+// title; it survives every room after.
+engine::RoomDef room2() {
+  engine::RoomDef room{.name = "room2"};
+  place(room, "GLSET", 0, 0);
+  room.creation_code = [](engine::World& w) {
+    w.create("object52", 400, 580);
+    w.create("object180", 400, 730);
+    w.create("object181", 400, 800);
+    w.create("object18", 400, 240);
+    set_new_game_flag(w, 0);
+    request_banner(w, 0, 0);  // the display's corner: the title has no place of its own
+  };
+  return room;
+}
+
+engine::RoomDef options() {
+  engine::RoomDef room{.name = "options"};
+  room.creation_code = [](engine::World& w) { fade_in(w); };
+  return room;
+}
+
+// The game room, entered again for every level. The persistent GLSET and
+// object198 are placed only while none exists, so the hero is made once.
 engine::RoomDef level1() {
   engine::RoomDef room{.name = "level1",
                        .width = 6000,
                        .height = 480,
                        .fps = 60,
                        .view = {.follow = "person", .hborder = 360, .vborder = 240}};
-  room.placements.push_back({"GLSET", 0, 0, {}});
-  room.placements.push_back({"object198", 80, 260, {}});
-  room.placements.push_back({"Vrag", 0, 0, {}});
-  room.placements.push_back({"object3", 0, 0, {}});
+  place(room, "GLSET", 0, 0);
+  place(room, "object198", 80, 260);
+  place(room, "Vrag", 0, 0);
+  place(room, "object3", 0, 0);
   // The floor: solid tiles under the walk lines (y 250 and 270), on which
   // casings, gore and blood land.
-  for (double x = 0; x < room.width; x += 64) room.placements.push_back({"object14", x, 322, {}});
-  room.placements.push_back({"object46", 5900, 0, {}});
-  // The on-screen keys, the icons and the HUD at their view offsets; they
-  // pin themselves to the view. EE comes after the melee icon it stands on.
-  const std::pair<const char*, engine::Point> hud[] = {
-      {"object24", {50, 420}}, {"object23", {160, 420}}, {"object21", {635, 420}}, {"object22", {745, 420}},
-      {"object79", {70, 60}},  {"object80", {200, 60}},  {"EE", {70, 60}},        {"object187", {180, 120}},
-      {"object13", {560, 45}}, {"panel", {0, 0}},        {"HP", {0, 0}},          {"SCALA", {0, 0}}};
-  for (const auto& [type, at] : hud) room.placements.push_back({type, at.x, at.y, {}});
+  for (double x = 0; x < room.width; x += 64) place(room, "object14", x, 322);
+  place(room, "object46", 5900, 0);
+  place_keys(room);
+  // The icons and the HUD; EE comes after the melee icon it stands on.
+  const std::pair<const char*, engine::Point> hud[] = {{"object79", {70, 60}}, {"object80", {200, 60}},
+                                                       {"EE", {70, 60}},       {"object187", {180, 120}},
+                                                       {"object13", {560, 45}}, {"panel", {0, 0}},
+                                                       {"HP", {0, 0}},          {"SCALA", {0, 0}}};
+  for (const auto& [type, at] : hud) place(room, type, at.x, at.y);
+  // "LEVEL" and the number fly in at every start; they draw at the view.
+  place(room, "logo_text_new", 0, 0);
+  place(room, "object196", 0, 0);
+  // At the first start of a run the hero does not exist yet: object198 makes
+  // it in the room-start pass, after this code, so nothing is saved then.
   room.creation_code = [](engine::World& w) {
-    engine::Point bar = w.view().at(400, 210);
-    w.create("object197", bar.x, bar.y);
-    if (Person* p = hero(w)) p->er = 0;
+    fade_in(w);
+    banner_bar(w);
+    w.drawing().flush_textures();
+    Person* p = hero(w);
+    if (p) p->er = 0;
+    w.create("object0", 660, 280);
+    auto [width, height] = w.services().display_size();
+    request_banner(w, width / 4.0, height / 1.2);
+    if (p) write_hero_save(w, *p);
+  };
+  return room;
+}
+
+// The shop between levels; the hero puts himself at its door.
+engine::RoomDef room5() {
+  engine::RoomDef room{.name = "room5"};
+  for (const char* screen : {"magazin", "magazin2", "object128", "object129", "object130"}) place(room, screen, 0, 0);
+  place(room, "got", 740, 0);
+  place(room, "object199", 0, 0);
+  place(room, "HP", 0, 0);
+  place_keys(room);
+  room.creation_code = [](engine::World& w) {
+    fade_in(w);
+    banner_bar(w);
+    w.drawing().flush_textures();
+    request_banner(w, 0, 0);
   };
   return room;
 }
 
 }  // namespace
 
-void add_rooms(engine::World& world) { world.add_room(level1()); }
+// The room order; the splash screens will open it.
+void add_rooms(engine::World& world) {
+  world.add_room(room4());
+  world.add_room(room2());
+  world.add_room(options());
+  world.add_room(level1());
+  world.add_room(room5());
+}
 
 }  // namespace game::shell

@@ -3,6 +3,9 @@
 #include "game/common/object.h"
 #include "game/shell/backdrop.h"
 #include "game/shell/banner_bar.h"
+#include "game/shell/banners.h"
+#include "game/shell/exits.h"
+#include "game/shell/fades.h"
 #include "game/shell/glset.h"
 
 namespace game::shell {
@@ -13,13 +16,18 @@ void register_shell(engine::World& world) {
   glset.vars.add("a", &Glset::a);
   types.add(glset);
   engine::TypeDef bar = object<BannerBar>("object197", {.sprite = "spr_object197", .depth = -900});
-  bar.vars.add("phase", &BannerBar::phase);
+  bar.vars.add("q", &BannerBar::q);
   types.add(bar);
   types.add(object<Backdrop>("object3", {.depth = 10000}));
-  types.add(plain("object46", {.sprite = "spr_object46"}));
-  types.add(plain("got", {.sprite = "spr_got"}));
-  // Opened by the hero; their screens come with the menus.
-  for (const char* name : {"object193", "object194", "object195", "object191", "object192", "object200", "objRipple_1"})
+  types.add(plain("object0", {.sprite = "spr_object0"}));
+  register_fades(world);
+  register_exits(world);
+  register_banners(world);
+  // Opened by the hero, or standing in the title and shop rooms; their
+  // screens come with the menus and the shop.
+  for (const char* name : {"object193", "object194", "object195", "object191", "object192", "objRipple_1", "object52",
+                           "object180", "object181", "object18", "magazin", "magazin2", "object128", "object129",
+                           "object130"})
     types.add(plain(name, {.visible = false}));
 }
 

@@ -1,0 +1,24 @@
+#pragma once
+// The save file "save": one section "save" with six numbers, so that a later
+// run can continue from the start of the last level entered.
+#include <filesystem>
+
+namespace game::shell {
+
+struct SaveValues {
+  double level = 1;
+  double hg = 3;  // lives
+  double money = 0;
+  double have_weapon1 = 0;
+  double have_weapon2 = 0;
+  double weapon = 0;  // the current firearm number
+};
+
+// Each value the file does not hold as a finite number keeps its default.
+SaveValues read_save(const std::filesystem::path& dir, const SaveValues& defaults);
+// All six keys in their fixed order; the file is replaced whole or not at all.
+void write_save(const std::filesystem::path& dir, const SaveValues& values);
+// Forgets the level and the lives; the money and the firearms stay.
+void reset_save(const std::filesystem::path& dir);
+
+}  // namespace game::shell

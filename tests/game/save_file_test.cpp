@@ -1,0 +1,139 @@
+// The save file: written at every start of the game room while the hero
+// exists, read by the hero's creation on a continue, reset by the options.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/shell/save_file.h"
+#include "game_fixture.h"
+
+namespace game::testing {
+namespace {
+
+std::optional<std::string> file_text(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  if (!in) return std::nullopt;
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void put_file(const std::filesystem::path& dir, const std::string& text) { std::ofstream(dir / "save") << text; }
+
+// The key names of the file in the order they stand.
+std::vector<std::string> keys_in_order(const std::string& text) {
+  std::vector<std::string> keys;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    auto eq = line.find('=');
+    if (eq == std::string::npos) continue;
+    std::string key = line.substr(0, eq);
+    while (!key.empty() && key.back() == ' ') key.pop_back();
+    keys.push_back(key);
+  }
+  return keys;
+}
+
+TEST(SaveFile, TheFirstStartOfTheGameRoomWritesNothingAndLaterStartsWriteTheSixKeysInOrder) {
+  GameTest t;
+  t.start();
+  t.frames(1);
+  EXPECT_FALSE(file_text(t.save_dir / "save"));
+
+  t.hero().level = 4;
+  t.hero().money = 250;
+  t.hero().hg = 2;
+  t.state().have_weapon[1] = 1;
+  t.state().weapon = 2;
+  t.world.restart_room();
+  t.frames(1);
+  std::optional<std::string> text = file_text(t.save_dir / "save");
+  ASSERT_TRUE(text);
+  EXPECT_EQ(keys_in_order(*text), (std::vector<std::string>{"save", "save1", "save2", "save3", "save4", "save5"}));
+  shell::SaveValues v = shell::read_save(t.save_dir, {});
+  EXPECT_EQ(v.level, 4);
+  EXPECT_EQ(v.hg, 2);
+  EXPECT_EQ(v.money, 250);
+  EXPECT_EQ(v.have_weapon1, 1);
+  EXPECT_EQ(v.have_weapon2, 1);
+  EXPECT_EQ(v.weapon, 2);
+}
+
+TEST(SaveFile, KeysStayInOrderAfterAResetPutTheFirstTwoBackLast) {
+  GameTest t;
+  shell::write_save(t.save_dir, {2, 3, 10, 1, 0, 1});
+  shell::reset_save(t.save_dir);
+  shell::write_save(t.save_dir, {5, 1, 20, 1, 1, 2});
+  EXPECT_EQ(keys_in_order(file_text(t.save_dir / "save").value_or("")),
+            (std::vector<std::string>{"save", "save1", "save2", "save3", "save4", "save5"}));
+}
+
+struct ContinueCase {
+  const char* name;
+  std::optional<std::string> file;  // none: no file at all
+  bool reset = false;               // the options' reset before the continue
+  shell::SaveValues want;
+};
+
+class SaveFileContinue : public ::testing::TestWithParam<ContinueCase> {};
+
+TEST_P(SaveFileContinue, TheHeroStartsFromTheFileWithHisOwnValuesForWhatItLacks) {
+  const ContinueCase& c = GetParam();
+  GameTest t;
+  if (c.file) put_file(t.save_dir, *c.file);
+  if (c.reset) shell::reset_save(t.save_dir);
+  t.start({.continue_game = true});
+  Person& p = t.hero();
+  EXPECT_EQ(p.level, c.want.level);
+  EXPECT_EQ(p.hg, c.want.hg);
+  EXPECT_EQ(p.money, c.want.money);
+  EXPECT_EQ(t.state().have_weapon[0], c.want.have_weapon1);
+  EXPECT_EQ(t.state().have_weapon[1], c.want.have_weapon2);
+  EXPECT_EQ(t.state().weapon, c.want.weapon);
+}
+
+const char* const kFullFile = "[save]\nsave = 6\nsave1 = 2\nsave2 = 480\nsave3 = 1\nsave4 = 1\nsave5 = 2\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SaveFileContinue,
+    ::testing::Values(ContinueCase{"full", kFullFile, false, {6, 2, 480, 1, 1, 2}},
+                      ContinueCase{"none", std::nullopt, false, {1, 3, 0, 1, 0, 25}},
+                      ContinueCase{"reset", kFullFile, true, {1, 3, 480, 1, 1, 2}},
+                      ContinueCase{"corrupt",
+                                   "[save]\nsave = nan\nsave1 = inf\nsave2 = 12abc\nsave3 = \nsave4 = 1\x01\n"
+                                   "save5 = 3\n\xff\xfe garbage [[[\n",
+                                   false,
+                                   {1, 3, 0, 1, 0, 3}},
+                      ContinueCase{"binary", std::string("\0\x13\x88\xff\n[[", 6), false, {1, 3, 0, 1, 0, 25}}),
+    [](const auto& c) { return std::string(c.param.name); });
+
+TEST(SaveFile, ANewGameNeverReadsTheFile) {
+  GameTest t;
+  put_file(t.save_dir, kFullFile);
+  t.start();
+  EXPECT_EQ(t.hero().level, 1);
+  EXPECT_EQ(t.hero().money, 0);
+  EXPECT_EQ(t.state().weapon, 1);
+  t.frames(1);
+  EXPECT_EQ(file_text(t.save_dir / "save"), kFullFile) << "untouched until the second start";
+}
+
+// A firearm number that selects nothing gives no firearm object and leaves
+// the firearm icon alone; the hero fights on with his melee weapon.
+TEST(SaveFile, AFirearmNumberThatSelectsNothingCreatesNoFirearm) {
+  for (const char* weapon : {"0", "-3", "2.5", "25", "1e9"}) {
+    GameTest t;
+    put_file(t.save_dir, std::string("[save]\nsave5 = ") + weapon + "\n");
+    t.start({.continue_game = true});
+    t.frames(2);
+    EXPECT_EQ(t.count("weaponhas"), 0) << weapon;
+    EXPECT_EQ(t.count("weamonhas"), 1) << weapon;
+  }
+}
+
+}  // namespace
+}  // namespace game::testing
