@@ -1,9 +1,7 @@
 // The combo fists: three strikes chained by presses of V, remembered in `com`.
 #include <gtest/gtest.h>
 
-#include "game/common/keys.h"
-#include "game/common/numbering.h"
-#include "game_fixture.h"
+#include "melee_fixture.h"
 
 namespace game::testing {
 namespace {
@@ -23,27 +21,9 @@ const Fist kFists[] = {
 // A started level with no enemies to come and a fresh fist in hand. Its own
 // animation, whose end drops a pending chain, is stopped unless a test runs it.
 engine::Instance& arm(GameTest& t, const Fist& fist) {
-  t.start();
-  engine::World& w = t.world;
-  w.destroy_all(w.types().id("Vrag"));
-  w.destroy_all(w.types().id("weamonhas"));
-  t.state().weamon = fist.number;
-  Person& p = t.hero();
-  engine::Instance& f = *w.get(w.create(fist.object, p.x(), p.y()));
+  engine::Instance& f = arm(t, fist.number);
   f.animation_speed = 0;
   return f;
-}
-
-void hold(Person& p, const char* pose, double facing) {
-  p.set_sprite(pose);
-  p.set_xscale(facing);
-  p.frame = 2;
-  p.animation_speed = 0;
-}
-
-void press_v(GameTest& t) {
-  t.tap(keys::kMelee);
-  t.frames(1);
 }
 
 double& com(engine::Instance& fist) { return *fist.var("com"); }

@@ -2,37 +2,11 @@
 // starts each weapon's strike from, at what speed, and the object's life.
 #include <gtest/gtest.h>
 
-#include "game/common/keys.h"
-#include "game/common/numbering.h"
-#include "game_fixture.h"
+#include "melee_fixture.h"
 
 namespace game::testing {
 namespace {
 
-// A started level with no enemies to come, the melee weapon of a number in
-// hand as a switch gives it.
-engine::Instance& arm(GameTest& t, int number) {
-  t.start();
-  engine::World& w = t.world;
-  w.destroy_all(w.types().id("Vrag"));
-  w.destroy_all(w.types().id("weamonhas"));
-  t.state().weamon = number;
-  Person& p = t.hero();
-  return *w.get(w.create(melee_number(number)->object, p.x(), p.y()));
-}
-
-// The hero holds a pose, somewhere in its animation.
-void hold(Person& p, const char* pose, double facing) {
-  p.set_sprite(pose);
-  p.set_xscale(facing);
-  p.frame = 2;
-  p.animation_speed = 0;
-}
-
-void press_v(GameTest& t) {
-  t.tap(keys::kMelee);
-  t.frames(1);
-}
 
 const char* const kStrikes[] = {"Combo1", "combo21", "combo15", "T1R4", "T2R1", "T3R3", "M1R2", "M2R2", "M3R2"};
 
