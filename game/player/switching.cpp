@@ -1,0 +1,65 @@
+// F and D step through the owned weapons: a press lays the highlight over
+// the icon, a release removes the weapon object and advances the number;
+// the hero's step of the same frame makes the new object. An arrow press
+// ends the pose flag.
+#include "engine/world.h"
+#include "game/common/keys.h"
+#include "game/common/state.h"
+#include "game/firearms/table.h"
+#include "game/player/person.h"
+
+namespace game {
+
+using engine::Instance;
+
+namespace {
+
+// One release: +1, skip every unowned number up to the end marker, and at
+// the marker wrap to the highest owned of the first three.
+double next_number(double number, int last, int end, double* (*owned)(GameState&, double), GameState& s) {
+  number += 1;
+  for (int k = 1; k <= last; ++k)
+    if (number == k && *owned(s, k) == 0) number += 1;
+  if (number == end && *owned(s, end) == 1) {
+    for (int k = 1; k <= 3; ++k)
+      if (*owned(s, k) == 1) number = k;
+  }
+  return number;
+}
+
+double* owned_firearm(GameState& s, double n) { return s.owned_firearm(n); }
+double* owned_melee(GameState& s, double n) { return s.owned_melee(n); }
+
+}  // namespace
+
+void Person::on_key_pressed(int code) {
+  GameState& s = state(world());
+  if (code == keys::kNextFirearm) world().create("object188", x(), y());
+  if (code == keys::kNextMelee) world().create("object189", x(), y());
+  if ((code == keys::kRight || code == keys::kLeft) && st == 1) {
+    st = 0;
+    if (const char* stand = firearms::stand_sprite(s.weapon)) set_sprite(stand);
+    world().each("object11", [](Instance& e) {
+      if (double* stt = e.var("stt")) *stt = 0;
+    });
+  }
+}
+
+void Person::on_key_released(int code) {
+  GameState& s = state(world());
+  engine::World& w = world();
+  if (code == keys::kNextFirearm) {
+    w.destroy_all(w.types().id("object188"));
+    w.drawing().flush_textures();
+    w.destroy_all(w.types().id("weaponhas"));
+    s.weapon = next_number(s.weapon, kFirearms, kFirearmEnd, owned_firearm, s);
+  }
+  if (code == keys::kNextMelee) {
+    w.destroy_all(w.types().id("object189"));
+    w.drawing().flush_textures();
+    w.destroy_all(w.types().id("weamonhas"));
+    s.weamon = next_number(s.weamon, kMelees, kMeleeEnd, owned_melee, s);
+  }
+}
+
+}  // namespace game
