@@ -6,7 +6,6 @@
 #include "game/common/keys.h"
 #include "game/common/object.h"
 #include "game/common/state.h"
-#include "game/firearms/table.h"
 #include "game/player/animation_end.h"
 #include "game/player/contact_damage.h"
 #include "game/player/hud.h"
