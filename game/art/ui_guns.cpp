@@ -131,14 +131,7 @@ Colour firearm_family_colour(int family) {
 
 void paint_firearm(Paint& paint, double cx, double cy, double scale, int family, int tier) {
   std::size_t t = static_cast<std::size_t>(tier - 1) % 3;
-  Tones tones{.body = tier_metal(tier),
-              .dark = make_colour(44, 44, 56),
-              .wood = make_colour(120, 76, 42),
-              .accent = firearm_family_colour(family),
-              .skin = make_colour(238, 204, 170),
-              .gold = make_colour(255, 200, 60),
-              .copper = make_colour(206, 122, 56),
-              .light = make_colour(250, 250, 255)};
+  Tones tones = weapon_tones(tier, make_colour(120, 76, 42), firearm_family_colour(family));
   Pose pose{cx, cy, scale * kTierScale[t], 0};
   paint_parts(paint, families()[static_cast<std::size_t>((family - 1) & 7)], pose, tones, tier);
 }

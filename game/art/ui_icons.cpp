@@ -36,6 +36,17 @@ Colour tier_metal(int tier) {
   return metals[static_cast<std::size_t>(tier - 1) % 3];
 }
 
+Tones weapon_tones(int tier, Colour wood, Colour accent) {
+  return {.body = tier_metal(tier),
+          .dark = make_colour(44, 44, 56),
+          .wood = wood,
+          .accent = accent,
+          .skin = make_colour(238, 204, 170),
+          .gold = make_colour(255, 200, 60),
+          .copper = make_colour(206, 122, 56),
+          .light = make_colour(250, 250, 255)};
+}
+
 void firearm_icon(Paint& paint, int frame, const char* corner, const char* price) {
   WeaponSlot slot = firearm_in_frame(frame);
   weapon_plate(paint, firearm_family_colour(slot.family), slot.tier, corner, price);

@@ -102,14 +102,7 @@ Colour melee_family_colour(int family) {
 
 void paint_melee(Paint& paint, double cx, double cy, double scale, int family, int tier) {
   std::size_t t = static_cast<std::size_t>(tier - 1) % 3;
-  Tones tones{.body = tier_metal(tier),
-              .dark = make_colour(44, 44, 56),
-              .wood = make_colour(128, 82, 46),
-              .accent = melee_family_colour(family),
-              .skin = make_colour(238, 204, 170),
-              .gold = make_colour(255, 200, 60),
-              .copper = make_colour(206, 122, 56),
-              .light = make_colour(250, 250, 255)};
+  Tones tones = weapon_tones(tier, make_colour(128, 82, 46), melee_family_colour(family));
   if (family == 1) {
     paint_parts(paint, kFists, {cx, cy, scale * kTierScale[t], 0}, tones, tier);
     return;

@@ -2,6 +2,7 @@
 // Weapon pictures for the HUD icons and the shop buttons: every firearm
 // family and tier, every melee weapon, each on a plate in its family colour.
 #include "game/art/paint.h"
+#include "game/art/ui_parts.h"
 
 namespace game::art {
 
@@ -24,6 +25,9 @@ Colour firearm_family_colour(int family);
 Colour melee_family_colour(int family);
 // Steel, cobalt, gold: the metal of tiers 1, 2 and 3.
 Colour tier_metal(int tier);
+// The palette of a weapon picture: the tier's metal, the family's accent and
+// its own wood; the rest is shared by every weapon.
+Tones weapon_tones(int tier, Colour wood, Colour accent);
 
 // The weapon alone, about 84 x 44 px at scale 1, centred on (cx, cy).
 void paint_firearm(Paint& paint, double cx, double cy, double scale, int family, int tier);
