@@ -24,7 +24,7 @@ void BM_Level1Frame(benchmark::State& state) {
   engine::World world(assets().catalogue, canvas, services, 3);
   game::install(world);
   game::start(world, {});
-  game::Person* hero = game::hero(world);
+  game::Hero* hero = game::hero(world);
   hero->level = 10;
   hero->set_position(2500, 260);
   hero->patron.fill(1e9);

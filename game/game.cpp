@@ -3,13 +3,13 @@
 #include <stdexcept>
 
 #include "game/combat/combat.h"
+#include "game/common/new_game.h"
 #include "game/common/state.h"
 #include "game/demo/demo.h"
 #include "game/demo/showcase.h"
 #include "game/firearms/table.h"
 #include "game/melee/melee.h"
 #include "game/player/person.h"
-#include "game/shell/glset.h"
 #include "game/shell/shell.h"
 
 namespace game {
@@ -34,30 +34,19 @@ void install(engine::World& world, Config config) {
   world.types().resolve();
 }
 
-namespace {
-
 // GLSET exists before the first room; a start anywhere but the first room
-// makes it first.
-void new_game_flag(engine::World& world, double a) {
-  engine::Instance* g = world.first("GLSET");
-  if (!g) g = world.get(world.create("GLSET", 0, 0));
-  static_cast<shell::Glset*>(g)->a = a;
-}
-
-}  // namespace
-
-// The shop is entered the way play reaches it: a new game whose first frame
+// makes it first. The shop is entered the way play reaches it: a new game whose first frame
 // runs in the game room, leaving for the shop at the end of that frame.
 void start(engine::World& world, const StartRequest& request) {
   if (request.continue_game) {
-    new_game_flag(world, 0);
+    set_new_game(world, 0);
     world.start("level1");
     return;
   }
   std::string room = request.room.value_or("level1");
   if (!world.find_room(room)) throw std::invalid_argument("unknown room " + room);
   bool through_game_room = room == "room5";
-  new_game_flag(world, room == "level1" || through_game_room ? 1 : 0);
+  set_new_game(world, room == "level1" || through_game_room ? 1 : 0);
   world.start(through_game_room ? "level1" : room);
   if (through_game_room) world.goto_room(room);
 }

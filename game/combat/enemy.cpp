@@ -5,22 +5,17 @@
 #include "engine/world.h"
 #include "game/combat/combat.h"
 #include "game/combat/corpse.h"
+#include "game/combat/debris.h"
 #include "game/combat/enemy_hits.h"
 #include "game/combat/spawner.h"
+#include "game/common/hero.h"
 #include "game/common/object.h"
 #include "game/common/state.h"
-#include "game/player/person.h"
 
 namespace game::combat {
 
 using engine::eq;
 using engine::Instance;
-
-namespace {
-
-Person* the_hero(const Instance& self) { return hero(self.world()); }
-
-}  // namespace
 
 void Enemy::on_create() {
   const engine::Catalogue& art = world().art();
@@ -30,11 +25,11 @@ void Enemy::on_create() {
               art.sprite_id(s.shove)};
   state(world()).index = 0;
   animation_speed = kind_.start_animation;
-  Person* p = the_hero(*this);
+  Hero* p = hero(world());
   gp = p ? kind_.hit_points.at(p->level) : kind_.hit_points.base;
   tint = kind_.tint;
   run = states::kRise;
-  stt = 0;
+  stt = states::kMayAttack;
 }
 
 void Enemy::on_timer(int index) {
@@ -67,6 +62,14 @@ void Enemy::on_end_step() {
   shove();
 }
 
+void Enemy::take_hit(const Hit& hit) {
+  if (hit.flinch_now) set_sprite(sprites_.flinch);
+  if (hit.state) run = *hit.state;
+  if (hit.arming) set_timer(hit.arming->timer, hit.arming->frames);
+  if (hit.gore > 0) throw_gore(world(), hit.gore_at.x, hit.gore_at.y, hit.gore);
+  gp -= hit.damage;
+}
+
 void Enemy::on_animation_end() {
   engine::SpriteId s = sprite();
   if (s == sprites_.rise || s == sprites_.flinch || s == sprites_.attack || s == sprites_.burn ||
@@ -82,7 +85,7 @@ Instance* Enemy::target() const {
 }
 
 bool Enemy::touches_hero() const {
-  Person* p = the_hero(*this);
+  Hero* p = hero(world());
   if (!p) return false;
   if (kind_.contact == Contact::point) return engine::box_contains(p->shape(), x(), y());
   return engine::overlaps(shape(), p->shape());
@@ -149,9 +152,14 @@ void Enemy::flinch() {
 // object sees it gone at once.
 void Enemy::die() {
   if (!engine::le(gp, 0)) return;
-  if (Person* p = the_hero(*this)) p->money += kind_.reward.at(p->level);
+  pay_kill();
   world().create(kind_.corpse, x(), y());
   destroy();
+}
+
+// The kill pays the hero by his level; with no hero nobody is paid.
+void Enemy::pay_kill() {
+  if (Hero* p = hero(world())) p->money += kind_.reward.at(p->level);
 }
 
 void Enemy::rise() {
@@ -159,7 +167,7 @@ void Enemy::rise() {
 }
 
 void Enemy::contact() {
-  if (eq(stt, 0) && shows_walk() && touches_hero()) run = states::kAttack;
+  if (eq(stt, states::kMayAttack) && shows_walk() && touches_hero()) run = states::kAttack;
 }
 
 void Enemy::attack() {
@@ -171,11 +179,11 @@ void Enemy::attack() {
 // Under the hero's pose flag no enemy of this object attacks any more, and
 // those walking toward him from his left turn and walk away.
 void Enemy::retreat() {
-  Person* p = the_hero(*this);
+  Hero* p = hero(world());
   if (!kind_.retreats || !p || !eq(p->st, 1)) return;
   world().each(type(), [](Instance& i) {
     auto& e = static_cast<Enemy&>(i);
-    e.stt = 1;
+    e.stt = states::kHeldOff;
     if (!e.shows_walk()) return;
     if (eq(e.xscale(), -1)) {
       e.set_hspeed(-e.kind_.retreat_speed);

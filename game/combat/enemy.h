@@ -1,25 +1,35 @@
 #pragma once
 // One enemy of any of the ten enemy objects: it rises where it was made,
-// walks toward its target, attacks on contact, reacts to the hits others
-// write into it and dies when its hit points are gone. It acts in its end
-// step, after every hitter's step and the motion of the frame.
+// walks toward its target, attacks on contact, reacts to the hits it takes
+// and dies when its hit points are gone. It acts in its end step, after
+// every hitter's step and the motion of the frame.
+#include <optional>
+
 #include "engine/instance.h"
+#include "engine/point.h"
 #include "game/combat/enemy_kinds.h"
+#include "game/common/enemy_states.h"
 
 namespace game::combat {
 
-// The values of `run`.
-namespace states {
-inline constexpr double kHold = 0;
-inline constexpr double kWalk = 1;
-inline constexpr double kFlinch = 2;
-inline constexpr double kRise = 3;
-inline constexpr double kAttack = 4;
-inline constexpr double kBurn = 5;
-inline constexpr double kKnockback = 7;
-inline constexpr double kShove = 8;
-inline constexpr double kStun = 10;
-}  // namespace states
+namespace states = enemy_states;
+
+// A timer armed for a number of frames.
+struct Arming {
+  int timer;
+  double frames;
+};
+
+// One hit, from whatever hitter: what it does besides the damage is all
+// that hitters differ in.
+struct Hit {
+  double damage = 0;
+  bool flinch_now = false;       // the flinch sprite shows at once
+  std::optional<double> state;   // the new `run`
+  std::optional<Arming> arming;
+  int gore = 0;                  // chunks thrown from gore_at
+  engine::Point gore_at{};
+};
 
 class Enemy : public engine::Instance {
  public:
@@ -33,6 +43,10 @@ class Enemy : public engine::Instance {
   // Most hit tests count only while the enemy shows its walk sprite.
   bool shows_walk() const { return sprite() == sprites_.walk; }
   bool shows_attack() const { return sprite() == sprites_.attack; }
+
+  // Every hitter hurts an enemy through here; a kill is paid in the next
+  // end step, when the enemy dies.
+  void take_hit(const Hit& hit);
 
   void on_create() override;
   void on_timer(int index) override;
@@ -54,6 +68,7 @@ class Enemy : public engine::Instance {
   void stun();
   void flinch();
   void die();
+  void pay_kill();
   void rise();
   void contact();
   void attack();

@@ -1,9 +1,6 @@
 #include "game/combat/enemy_hits.h"
 
-#include <string_view>
-
 #include "engine/world.h"
-#include "game/combat/debris.h"
 
 namespace game::combat {
 
@@ -27,14 +24,6 @@ HitTest flame(const char* hitter, Guard guard, Damage damage) {
   return {hitter, guard, states::kBurn, kBurn, 0, damage};
 }
 
-EnemyGroup group_of(const EnemyKind& kind) {
-  std::string_view object = kind.object;
-  if (object == "object11") return EnemyGroup::object11;
-  if (object == "object182") return EnemyGroup::object182;
-  if (object == "inog" || object == "inoo") return EnemyGroup::inog_inoo;
-  return std::string_view(kind.sprites->walk) == "ino2R" ? EnemyGroup::ino2_kind : EnemyGroup::ino3_kind;
-}
-
 bool guard_holds(const Enemy& enemy, Guard guard) {
   switch (guard) {
     case Guard::walk: return enemy.shows_walk();
@@ -44,12 +33,12 @@ bool guard_holds(const Enemy& enemy, Guard guard) {
   return false;
 }
 
+// The enemy's own tests leave the sprite to the blocks after them and throw
+// the gore at the enemy.
 void land(Enemy& enemy, const HitTest& test, double damage) {
-  engine::World& world = enemy.world();
-  if (test.state) enemy.run = *test.state;
-  if (test.arm) enemy.set_timer(test.arm->timer, test.arm->frames + test.arm->fps_share * world.fps());
-  if (test.gore > 0) throw_gore(world, enemy.x(), enemy.y(), test.gore);
-  enemy.gp -= damage;
+  Hit hit{.damage = damage, .state = test.state, .gore = test.gore, .gore_at = {enemy.x(), enemy.y()}};
+  if (test.arm) hit.arming = Arming{test.arm->timer, test.arm->frames + test.arm->fps_share * enemy.world().fps()};
+  enemy.take_hit(hit);
 }
 
 }  // namespace
@@ -91,7 +80,7 @@ const std::vector<HitTest>& flame_tests() {
 
 void take_hits(Enemy& enemy, const std::vector<HitTest>& tests) {
   engine::World& world = enemy.world();
-  auto column = static_cast<std::size_t>(group_of(enemy.kind()));
+  auto column = static_cast<std::size_t>(enemy.kind().group);
   for (const HitTest& test : tests) {
     const std::optional<double>& damage = test.damage[column];
     if (!damage || !guard_holds(enemy, test.guard)) continue;

@@ -16,10 +16,6 @@ namespace game::combat {
 // Which sprites of the enemy let a test count.
 enum class Guard { walk, walk_or_attack, none };
 
-// The enemy objects by the damage they take; the tinted inog and inoo take the same.
-enum class EnemyGroup { object11, object182, inog_inoo, ino2_kind, ino3_kind };
-inline constexpr std::size_t kEnemyGroups = 5;
-
 // A timer armed for a number of frames plus a share of the room's fps.
 struct Arm {
   int timer;

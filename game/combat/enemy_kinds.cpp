@@ -35,7 +35,8 @@ const ByLevel kObject11Reward{0, {{0, 10}, {4, 25}, {9, 45}, {19, 70}}};
 
 EnemyKind ino2_kind(const char* object, engine::Colour tint, double walk_speed, double push_speed, Move knockback,
                     Contact contact) {
-  return {.object = object, .sprites = &kIno2, .tint = tint, .start_animation = 1, .walk = {walk_speed, 1},
+  return {.object = object, .group = EnemyGroup::ino2_kind,
+          .sprites = &kIno2, .tint = tint, .start_animation = 1, .walk = {walk_speed, 1},
           .flinch_animation = 3, .attack_animation = 2, .burn_animation = 3, .stun_animation = -3,
           .retreats = true, .retreat_speed = 4, .retreat_push = {push_speed, 1},
           .knockback = knockback, .shove = {4, 1}, .contact = contact, .target = "person", .corpse = "object56d",
@@ -43,7 +44,8 @@ EnemyKind ino2_kind(const char* object, engine::Colour tint, double walk_speed, 
 }
 
 EnemyKind ino3_kind(const char* object, engine::Colour tint, double walk_speed, const char* corpse) {
-  return {.object = object, .sprites = &kIno3, .tint = tint, .start_animation = 1, .walk = {walk_speed, 1.5},
+  return {.object = object, .group = EnemyGroup::ino3_kind,
+          .sprites = &kIno3, .tint = tint, .start_animation = 1, .walk = {walk_speed, 1.5},
           .flinch_animation = 2, .attack_animation = 3, .burn_animation = 3, .stun_animation = -3,
           .retreats = true, .retreat_speed = 4, .retreat_push = {5, 1}, .knockback = {5, 1}, .shove = {4, 1},
           .contact = Contact::overlap, .target = "person", .corpse = corpse, .hit_points = kLatePoints,
@@ -52,21 +54,25 @@ EnemyKind ino3_kind(const char* object, engine::Colour tint, double walk_speed, 
 
 std::array<EnemyKind, 10> make_kinds() {
   return {{
-      {.object = "object11", .sprites = &kInoL, .tint = kWhite, .start_animation = 0.5, .walk = {2, 0.5},
+      {.object = "object11", .group = EnemyGroup::object11,
+       .sprites = &kInoL, .tint = kWhite, .start_animation = 0.5, .walk = {2, 0.5},
        .flinch_animation = 1, .attack_animation = 1, .burn_animation = 1.5, .stun_animation = -1.5,
        .retreats = true, .retreat_speed = 2, .retreat_push = {5, 0.5}, .knockback = {10, 0.5}, .shove = {2, 0.5},
        .contact = Contact::point, .target = "person", .corpse = "object55d", .hit_points = kObject11Points,
        .reward = kObject11Reward},
       // The title demo's enemy chases the demo hero and pays nothing.
-      {.object = "object182", .sprites = &kInoL, .tint = kWhite, .start_animation = 1, .walk = {2, 0.5},
+      {.object = "object182", .group = EnemyGroup::object182,
+       .sprites = &kInoL, .tint = kWhite, .start_animation = 1, .walk = {2, 0.5},
        .flinch_animation = 2, .attack_animation = 2, .burn_animation = 3, .stun_animation = -3, .retreats = false,
        .retreat_speed = 0, .retreat_push = {0, 0}, .knockback = {20, 1}, .shove = {4, 1}, .contact = Contact::point,
        .target = "object177", .corpse = "object55d", .hit_points = {20, {}}, .reward = {0, {}}},
-      {.object = "inog", .sprites = &kInoL, .tint = kRed, .start_animation = 1, .walk = {10, 1.5},
+      {.object = "inog", .group = EnemyGroup::inog_inoo,
+       .sprites = &kInoL, .tint = kRed, .start_animation = 1, .walk = {10, 1.5},
        .flinch_animation = 2, .attack_animation = 2, .burn_animation = 3, .stun_animation = -3, .retreats = true,
        .retreat_speed = 4, .retreat_push = {10, 1}, .knockback = {20, 1}, .shove = {4, 1}, .contact = Contact::point,
        .target = "person", .corpse = "object55d", .hit_points = kInogPoints, .reward = {20, {}}},
-      {.object = "inoo", .sprites = &kInoL, .tint = kBlue, .start_animation = 1, .walk = {2, 0.3},
+      {.object = "inoo", .group = EnemyGroup::inog_inoo,
+       .sprites = &kInoL, .tint = kBlue, .start_animation = 1, .walk = {2, 0.3},
        .flinch_animation = 2, .attack_animation = 2, .burn_animation = 3, .stun_animation = -3, .retreats = true,
        .retreat_speed = 4, .retreat_push = {10, 1}, .knockback = {20, 1}, .shove = {4, 1}, .contact = Contact::point,
        .target = "person", .corpse = "object55d", .hit_points = kInooPoints, .reward = {60, {}}},

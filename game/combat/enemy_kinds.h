@@ -43,8 +43,14 @@ struct ByLevel {
   double at(double level) const;
 };
 
+// The enemy objects by the damage they take (the columns of the hit
+// table); the tinted inog and inoo take the same.
+enum class EnemyGroup { object11, object182, inog_inoo, ino2_kind, ino3_kind };
+inline constexpr std::size_t kEnemyGroups = 5;
+
 struct EnemyKind {
   const char* object;
+  EnemyGroup group;
   const EnemySprites* sprites;
   engine::Colour tint;
   double start_animation;  // from creation on; the rise plays at it

@@ -1,11 +1,10 @@
 #include "game/combat/shot.h"
 
 #include <cmath>
-#include <string_view>
 
 #include "engine/real.h"
 #include "game/combat/combat.h"
-#include "game/combat/debris.h"
+#include "game/combat/enemy.h"
 #include "game/common/object.h"
 
 namespace game::combat {
@@ -16,20 +15,6 @@ using engine::TypeId;
 namespace {
 
 constexpr int kHitGore = 3;
-
-// Enemies are reached through their declared variables, so a type that
-// lacks one (or an enemy that is not there) is simply left alone.
-void add_to(Instance& enemy, std::string_view name, double amount) {
-  if (double* v = enemy.var(name)) *v += amount;
-}
-
-void set_to(Instance& enemy, std::string_view name, double value) {
-  if (double* v = enemy.var(name)) *v = value;
-}
-
-bool shows(const Instance& enemy, const char* sprite) {
-  return enemy.sprite() == enemy.world().art().sprite_id(sprite);
-}
 
 }  // namespace
 
@@ -60,54 +45,39 @@ void Shot::sweep() {
 }
 
 // A removed shot still runs its remaining entries, but no longer counts as
-// a live shot that an enemy meets.
+// a live shot that an enemy meets. Every enemy type a row names is an Enemy.
 void Shot::apply(const ShotEntry& entry) {
   TypeId enemies = world().types().id(entry.enemy);
   if (enemies == engine::kNoType) return;
-  KindSprites kind = kind_sprites(entry.enemy);
-  switch (entry.action) {
-    case ShotAction::stop:
-      if (world().meeting(*this, enemies)) destroy();
-      return;
-    case ShotAction::wound:
-      world().each(enemies, [&](Instance& e) {
-        if (world().meeting(e, type())) add_to(e, "gp", -entry.damage);
-      });
-      return;
-    case ShotAction::hit:
-      world().each(enemies, [&](Instance& e) {
-        if (shows(e, kind.walk) && world().meeting(e, type())) hit(e, kind.flinch, entry.damage);
-      });
-      return;
-    case ShotAction::pierce_flinch:
-      pierce(enemies, kind.walk, 2, 0, 5, entry.damage);
-      return;
-    case ShotAction::pierce_knock:
-      pierce(enemies, kind.walk, 7, 3, world().fps() / 4, entry.damage);
-      return;
+  if (entry.action == ShotAction::stop) {
+    if (world().meeting(*this, enemies)) destroy();
+    return;
   }
-}
-
-// The flinch sprite ends the walk-sprite guard at once, so one shot object
-// lands once per frame on an enemy however many of its shots meet it. Hold
-// now, flinch from the next frame's timer.
-void Shot::hit(Instance& enemy, const char* flinch, double damage) {
-  enemy.set_sprite(flinch);
-  set_to(enemy, "run", 0);
-  enemy.set_timer(0, 1);
-  throw_gore(world(), x(), y(), kHitGore);
-  add_to(enemy, "gp", -damage);
-}
-
-// The piercing shots set the state and its timer and leave the sprite to
-// the enemy's end step; they throw no gore.
-void Shot::pierce(TypeId enemies, const char* walk, double state, int timer, double frames, double damage) {
-  world().each(enemies, [&](Instance& e) {
-    if (!shows(e, walk) || !world().meeting(e, type())) return;
-    set_to(e, "run", state);
-    e.set_timer(timer, frames);
-    add_to(e, "gp", -damage);
+  world().each(enemies, [&](Instance& i) {
+    auto& e = static_cast<Enemy&>(i);
+    if (entry.action != ShotAction::wound && !e.shows_walk()) return;
+    if (world().meeting(e, type())) e.take_hit(hit_of(entry));
   });
+}
+
+// The flinch sprite of a plain hit ends the walk-sprite guard at once, so one
+// shot object lands once per frame on an enemy however many of its shots
+// meet it: hold now, flinch from the next frame's timer. The piercing shots
+// leave the sprite to the enemy's end step and throw no gore.
+Hit Shot::hit_of(const ShotEntry& entry) const {
+  switch (entry.action) {
+    case ShotAction::hit:
+      return {.damage = entry.damage, .flinch_now = true, .state = states::kHold, .arming = Arming{0, 1},
+              .gore = kHitGore, .gore_at = {x(), y()}};
+    case ShotAction::pierce_flinch:
+      return {.damage = entry.damage, .state = states::kFlinch, .arming = Arming{0, 5}};
+    case ShotAction::pierce_knock:
+      return {.damage = entry.damage, .state = states::kKnockback, .arming = Arming{3, world().fps() / 4}};
+    case ShotAction::wound:
+    case ShotAction::stop:
+      break;
+  }
+  return {.damage = entry.damage};
 }
 
 void register_shots(engine::World& world) {

@@ -5,6 +5,7 @@
 // The sweeping ones first look along the stretch they are about to travel,
 // so at 80 pixels a frame they cannot skip an object11.
 #include "engine/world.h"
+#include "game/combat/enemy.h"
 #include "game/combat/shot_table.h"
 
 namespace game::combat {
@@ -20,8 +21,7 @@ class Shot : public engine::Instance {
  private:
   void sweep();
   void apply(const ShotEntry& entry);
-  void hit(engine::Instance& enemy, const char* flinch, double damage);
-  void pierce(engine::TypeId enemies, const char* walk, double state, int timer, double frames, double damage);
+  Hit hit_of(const ShotEntry& entry) const;
 
   const ShotRow& row_;
 };

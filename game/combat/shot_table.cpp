@@ -64,10 +64,4 @@ const std::vector<ShotRow>& shot_rows() {
   return rows;
 }
 
-KindSprites kind_sprites(std::string_view enemy) {
-  if (enemy == "ino2" || enemy == "ino22" || enemy == "ino23") return {"ino2R", "ino2U"};
-  if (enemy == "ino3" || enemy == "ino32" || enemy == "ino33") return {"sprite148", "inof"};
-  return {"inoL", "inof"};  // the inoL kind: object11, object182, inog, inoo
-}
-
 }  // namespace game::combat

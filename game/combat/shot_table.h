@@ -1,7 +1,6 @@
 #pragma once
 // The twelve shots: one row each, read by the one shot class. A row's step
 // sequence is its half of the hit table, applied entry by entry in order.
-#include <string_view>
 #include <vector>
 
 namespace game::combat {
@@ -28,12 +27,5 @@ struct ShotRow {
 };
 
 const std::vector<ShotRow>& shot_rows();
-
-// The sprites of an enemy object's kind that the shots look at.
-struct KindSprites {
-  const char* walk;
-  const char* flinch;
-};
-KindSprites kind_sprites(std::string_view enemy);
 
 }  // namespace game::combat

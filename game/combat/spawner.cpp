@@ -4,7 +4,7 @@
 
 #include "engine/real.h"
 #include "game/common/object.h"
-#include "game/player/person.h"
+#include "game/common/hero.h"
 
 namespace game::combat {
 
@@ -48,7 +48,7 @@ void start_everywhere(engine::World& world, int row) {
 // The hero's level is read once, when the room starts.
 void Spawner::on_create() {
   set_timer(0, kFirstCommon * world().fps());
-  Person* p = hero(world());
+  Hero* p = hero(world());
   if (!p) return;
   if (engine::gt(p->level, 4)) start_everywhere(world(), kInogRow);
   if (engine::gt(p->level, 30)) start_everywhere(world(), kIno2Row);

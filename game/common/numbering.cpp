@@ -6,12 +6,30 @@ namespace game {
 
 const std::array<FirearmNumber, kFirearms>& firearm_numbers() {
   static const std::array<FirearmNumber, kFirearms> rows{{
-      {1, "a1", 70, 1, true},    {2, "a2", 70, 0, false},   {3, "a3", 70, 2, false},   {4, "b1", 40, 3, false},
-      {5, "b2", 40, 4, false},   {6, "b3", 40, 5, false},   {7, "c1", 140, 6, false},  {8, "c2", 140, 7, false},
-      {9, "c3", 140, 8, false},  {10, "z1", 140, 9, false}, {11, "Z3", 140, 10, false}, {12, "z2", 140, 11, false},
-      {13, "p1", 40, 22, false}, {14, "p2", 80, 23, false}, {15, "p3", 140, 21, false}, {16, "f1", 14, 12, false},
-      {17, "f2", 14, 14, false}, {18, "f3", 14, 13, false}, {19, "d1", 14, 15, false}, {20, "d2", 14, 16, false},
-      {21, "d3", 14, 17, false}, {22, "l1", 14, 18, false}, {23, "l2", 14, 19, false}, {24, "d4", 14, 20, false},
+      {1, "a1", 70, 1, true, "PR"},
+      {2, "a2", 70, 0, false, "sprite70"},
+      {3, "a3", 70, 2, false, "sprite73"},
+      {4, "b1", 40, 3, false, "sprite74"},
+      {5, "b2", 40, 4, false, "sprite75"},
+      {6, "b3", 40, 5, false, "sprite76"},
+      {7, "c1", 140, 6, false, "sprite82"},
+      {8, "c2", 140, 7, false, "sprite81"},
+      {9, "c3", 140, 8, false, "sprite80"},
+      {10, "z1", 140, 9, false, "PR"},
+      {11, "Z3", 140, 10, false, "Z4R"},
+      {12, "z2", 140, 11, false, "Z3R"},
+      {13, "p1", 40, 22, false, "sprite137"},
+      {14, "p2", 80, 23, false, "sprite139p"},
+      {15, "p3", 140, 21, false, "P1rr"},
+      {16, "f1", 14, 12, false, "sprite140f"},
+      {17, "f2", 14, 14, false, "sprite86"},
+      {18, "f3", 14, 13, false, "F3rr"},
+      {19, "d1", 14, 15, false, "E1R"},
+      {20, "d2", 14, 16, false, "E3R"},
+      {21, "d3", 14, 17, false, "E2R"},
+      {22, "l1", 14, 18, false, "L1R"},
+      {23, "l2", 14, 19, false, "L3R"},
+      {24, "d4", 14, 20, false, "L2R"},
   }};
   return rows;
 }
@@ -41,5 +59,10 @@ const typename Rows::value_type* lookup(const Rows& rows, double n) {
 
 const FirearmNumber* firearm_number(double weapon) { return lookup(firearm_numbers(), weapon); }
 const MeleeNumber* melee_number(double weamon) { return lookup(melee_numbers(), weamon); }
+
+const char* stand_sprite(double weapon) {
+  const FirearmNumber* n = firearm_number(weapon);
+  return n ? n->stand : nullptr;
+}
 
 }  // namespace game

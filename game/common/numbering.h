@@ -1,6 +1,7 @@
 #pragma once
 // Firearm and melee numbers: which object each number makes, its ammo
-// counter's start amount, its icon frame, and whether a new hero owns it.
+// counter's start amount, its icon frame, whether a new hero owns it, and
+// the hero's stand sprite with each firearm.
 #include <array>
 
 namespace game {
@@ -16,6 +17,7 @@ struct FirearmNumber {
   double start_ammo;
   int icon_frame;
   bool owned_at_start;
+  const char* stand;  // the hero's pose while he holds it and does nothing else
 };
 
 struct MeleeNumber {
@@ -32,5 +34,9 @@ const std::array<MeleeNumber, kMelees>& melee_numbers();
 // nothing: below 1, not whole, or past the last weapon.
 const FirearmNumber* firearm_number(double weapon);
 const MeleeNumber* melee_number(double weamon);
+
+// The hero's stand sprite with a firearm number, or null when the number
+// selects no firearm.
+const char* stand_sprite(double weapon);
 
 }  // namespace game

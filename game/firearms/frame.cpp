@@ -1,11 +1,9 @@
 #include "game/firearms/frame.h"
 
-#include <string_view>
-
 #include "engine/real.h"
 #include "engine/world.h"
 #include "game/common/keys.h"
-#include "game/player/person.h"
+#include "game/common/hero.h"
 
 namespace game::firearms {
 
@@ -20,17 +18,12 @@ constexpr double kShotSpeed = 80;
 // lists of the pistols, heavy and automatic guns.
 constexpr int kRunFireInList = 10;
 
-std::string_view pose_of(const Person& p) {
-  const engine::SpriteInfo* s = p.world().art().sprite(p.sprite());
-  return s ? std::string_view(s->name) : std::string_view();
-}
-
-double facing_of(const Person& p) { return p.xscale() < 0 ? -1 : 1; }
+double facing_of(const Hero& p) { return p.xscale() < 0 ? -1 : 1; }
 
 }  // namespace
 
 void Firearm::on_create() {
-  if (Person* p = hero(world())) p->set_sprite(row_.poses.stand);
+  if (Hero* p = hero(world())) p->set_sprite(row_.stand());
   can = 0;
 }
 
@@ -45,7 +38,7 @@ void Firearm::on_end_step() {
 }
 
 void Firearm::follow() {
-  if (Person* p = hero(world())) set_position(p->x(), p->y());
+  if (Hero* p = hero(world())) set_position(p->x(), p->y());
   can += row_.firing.rise;
 }
 
@@ -67,11 +60,11 @@ void Firearm::on_key_released(int code) {
 // While the player is locked the pistols hold the hero in the stand sprite
 // every frame, cutting off whatever pose he shows; the other guns walk him.
 void Firearm::walk(double side) {
-  Person* p = hero(world());
+  Hero* p = hero(world());
   if (!p) return;
   if (obeys_lock() && engine::eq(p->ll, 1)) {
     p->set_hspeed(0);
-    p->set_sprite(row_.poses.stand);
+    p->set_sprite(row_.stand());
     return;
   }
   bool listed = in_run_list(*p);
@@ -86,14 +79,14 @@ void Firearm::walk(double side) {
 // when he faced the released key's side, else he keeps the run sprite,
 // turned to that side, standing.
 void Firearm::release(double side) {
-  Person* p = hero(world());
+  Hero* p = hero(world());
   if (!p) return;
   if (row_.walking.release == Release::in_any_pose) {
-    p->set_sprite(row_.poses.stand);
+    p->set_sprite(row_.stand());
     if (side > 0) p->animation_speed = kReleaseAnimation;
   } else {
     if (!shows(*p, row_.poses.run)) return;
-    if (engine::eq(p->xscale(), side)) p->set_sprite(row_.poses.stand);
+    if (engine::eq(p->xscale(), side)) p->set_sprite(row_.stand());
     p->animation_speed = kReleaseAnimation;
   }
   p->set_xscale(side);
@@ -104,13 +97,13 @@ void Firearm::release(double side) {
 // still spends the cooldown.
 void Firearm::fire() {
   if (row_.firing.kind != Fired::shot) return;  // boxes, flames, bolts and beams come with their guns
-  Person* p = hero(world());
+  Hero* p = hero(world());
   if (!p) return;
   double* ammo = p->ammo(row_.number);
   if (!ammo || engine::le(*ammo, 0) || engine::lt(can, 1)) return;
   const Poses& poses = row_.poses;
   double facing = facing_of(*p);
-  if (shows(*p, poses.stand)) {
+  if (shows(*p, row_.stand())) {
     if (poses.stand_fire) {
       p->set_sprite(poses.stand_fire);
       p->frame = 0;
@@ -125,7 +118,7 @@ void Firearm::fire() {
 }
 
 // The casing goes before the shot.
-void Firearm::shoot(Person& p, double facing, double& ammo) {
+void Firearm::shoot(Hero& p, double facing, double& ammo) {
   const Firing& f = row_.firing;
   if (f.casing) world().create("bull", p.x() + facing * kCasingSide, p.y());
   const Offset& at = facing > 0 ? f.right : f.left;
@@ -135,13 +128,13 @@ void Firearm::shoot(Person& p, double facing, double& ammo) {
   ammo -= row_.cost;
 }
 
-bool Firearm::shows(const Person& p, const char* pose) const { return pose && pose_of(p) == pose; }
+bool Firearm::shows(const Hero& p, const char* pose) const { return pose && pose_of(p) == pose; }
 
 // The own stand sprite, then (pistols, heavy and automatic guns) the own
 // run-fire sprite, then the run sprites of all 24 firearms.
-bool Firearm::in_run_list(const Person& p) const {
+bool Firearm::in_run_list(const Hero& p) const {
   bool frame_list = row_.family() <= kAutomatic;
-  if (shows(p, row_.poses.stand)) return true;
+  if (shows(p, row_.stand())) return true;
   if (frame_list && shows(p, row_.poses.run_fire)) return true;
   for (const FirearmRow& r : firearm_rows()) {
     const char* run = frame_list && r.number == kRunFireInList ? r.poses.run_fire : r.poses.run;

@@ -3,11 +3,8 @@
 // picture of its own in code; it drives the hero from outside (pose, facing,
 // animation and horizontal speed, ammo) by the constants of its table row.
 #include "engine/instance.h"
+#include "game/common/hero.h"
 #include "game/firearms/table.h"
-
-namespace game {
-class Person;
-}
 
 namespace game::firearms {
 
@@ -34,9 +31,9 @@ class Firearm : public engine::Instance {
   void walk(double side);
   void release(double side);
   void fire();
-  void shoot(Person& hero, double facing, double& ammo);
-  bool shows(const Person& hero, const char* pose) const;
-  bool in_run_list(const Person& hero) const;
+  void shoot(Hero& hero, double facing, double& ammo);
+  bool shows(const Hero& hero, const char* pose) const;
+  bool in_run_list(const Hero& hero) const;
 
   const FirearmRow& row_;
 };

@@ -48,33 +48,32 @@ constexpr Offset kBoxNearLeft{-129.904, 0};
 using T = Trigger;
 
 const std::array<FirearmRow, kFirearms> kRows{{
-    {1, 1, 1, {"PR", "PrunR", "PshR", "PshRR"}, kFirstPistol, shot(T::press, 0.4, "Bullet", 4.358)},
-    {2, 2, 1, {"sprite70", "sprite71", "sprite70sh", "sprite71sh"}, kPistol, shot(T::press, 0.7, "Bullet2", 6.101)},
-    {3, 3, 1, {"sprite73", "sprite72", "sprite73sh", "sprite72sh"}, kThirdPistol,
-     shot(T::press, 0.4, "Bullet3", 6.101)},
-    {4, 1, 1, {"sprite74", "sprite77", "sprite74sh", "sprite77sh"}, kGun, shot(T::press, 0.1, "Mullet1", 4.358)},
-    {5, 2, 1, {"sprite75", "sprite78", "sprite75sh", "sprite78sh"}, kGun, shot(T::press, 0.1, "Mullet2", 15.628)},
-    {6, 3, 1, {"sprite76", "sprite79", "sprite76sh", "sprite79sh"}, kGun, shot(T::press, 0.1, "Mullet3", 12.941)},
-    {7, 1, 1, {"sprite82", "sprite106", "sprite82sh", "sprite106sh"}, kGun, shot(T::held, 0.5, "Cullett", 15)},
-    {8, 2, 1, {"sprite81", "sprite104", "sprite81sh", "sprite104sh"}, kGun, shot(T::held, 0.5, "Cullet3", 4.358)},
-    {9, 3, 1, {"sprite80", "sprite108", "sprite80sh", "sprite80sh"}, kGun, shot(T::held, 0.5, "Cullet2", 54.723)},
-    {10, 1, 1, {"PR", "PrunR", "Z11R", "w"}, kFast,
+    {1, 1, 1, {"PrunR", "PshR", "PshRR"}, kFirstPistol, shot(T::press, 0.4, "Bullet", 4.358)},
+    {2, 2, 1, {"sprite71", "sprite70sh", "sprite71sh"}, kPistol, shot(T::press, 0.7, "Bullet2", 6.101)},
+    {3, 3, 1, {"sprite72", "sprite73sh", "sprite72sh"}, kThirdPistol, shot(T::press, 0.4, "Bullet3", 6.101)},
+    {4, 1, 1, {"sprite77", "sprite74sh", "sprite77sh"}, kGun, shot(T::press, 0.1, "Mullet1", 4.358)},
+    {5, 2, 1, {"sprite78", "sprite75sh", "sprite78sh"}, kGun, shot(T::press, 0.1, "Mullet2", 15.628)},
+    {6, 3, 1, {"sprite79", "sprite76sh", "sprite79sh"}, kGun, shot(T::press, 0.1, "Mullet3", 12.941)},
+    {7, 1, 1, {"sprite106", "sprite82sh", "sprite106sh"}, kGun, shot(T::held, 0.5, "Cullett", 15)},
+    {8, 2, 1, {"sprite104", "sprite81sh", "sprite104sh"}, kGun, shot(T::held, 0.5, "Cullet3", 4.358)},
+    {9, 3, 1, {"sprite108", "sprite80sh", "sprite80sh"}, kGun, shot(T::held, 0.5, "Cullet2", 54.723)},
+    {10, 1, 1, {"PrunR", "Z11R", "w"}, kFast,
      shot(T::held, 0.5, "pulazz", -49.240, Cooldown::never_resets, false)},
-    {11, 2, 1, {"Z4R", "Z4RR", nullptr, nullptr}, kFast, shot(T::held, 0.5, "pulaZ", 4.358)},
-    {12, 3, 1, {"Z3R", "Z3RR", nullptr, nullptr}, kFast, shot(T::held, 1, "pula2", 4.358)},
-    {13, 2, 1, {"sprite137", "sprite138", nullptr, nullptr}, kFast, box("pl1", kBoxNear, kBoxNearLeft)},
-    {14, 3, 1, {"sprite139p", "sprite140p", nullptr, nullptr}, kFast, box("pl2", {107.246, 0}, {-344.683, 0})},
-    {15, 1, 1, {"P1rr", "P1R", nullptr, nullptr}, kFast, box("pl3", kBoxNear, kBoxNearLeft)},
-    {16, 1, 0.1, {"sprite140f", "sprite139f", nullptr, nullptr}, kFast, flame("flame2")},
-    {17, 3, 0.1, {"sprite86", "sprite103", nullptr, nullptr}, kFast, flame("flame1")},
-    {18, 2, 0.1, {"F3rr", "F3R", nullptr, nullptr}, kFast, flame("flame3")},
-    {19, 1, 0.1, {"E1R", "E1RR", nullptr, nullptr}, kFast, bolt("molnia1", 0.3)},
-    {20, 2, 0.1, {"E3R", "E3RR", nullptr, nullptr}, kFast, bolt("molnia2", 0.3)},
-    {21, 3, 0.1, {"E2R", "E2RR", nullptr, nullptr}, kFast, bolt("molnia3", 0.7)},
+    {11, 2, 1, {"Z4RR", nullptr, nullptr}, kFast, shot(T::held, 0.5, "pulaZ", 4.358)},
+    {12, 3, 1, {"Z3RR", nullptr, nullptr}, kFast, shot(T::held, 1, "pula2", 4.358)},
+    {13, 2, 1, {"sprite138", nullptr, nullptr}, kFast, box("pl1", kBoxNear, kBoxNearLeft)},
+    {14, 3, 1, {"sprite140p", nullptr, nullptr}, kFast, box("pl2", {107.246, 0}, {-344.683, 0})},
+    {15, 1, 1, {"P1R", nullptr, nullptr}, kFast, box("pl3", kBoxNear, kBoxNearLeft)},
+    {16, 1, 0.1, {"sprite139f", nullptr, nullptr}, kFast, flame("flame2")},
+    {17, 3, 0.1, {"sprite103", nullptr, nullptr}, kFast, flame("flame1")},
+    {18, 2, 0.1, {"F3R", nullptr, nullptr}, kFast, flame("flame3")},
+    {19, 1, 0.1, {"E1RR", nullptr, nullptr}, kFast, bolt("molnia1", 0.3)},
+    {20, 2, 0.1, {"E3RR", nullptr, nullptr}, kFast, bolt("molnia2", 0.3)},
+    {21, 3, 0.1, {"E2RR", nullptr, nullptr}, kFast, bolt("molnia3", 0.7)},
     // The beams take their 0.1 a frame themselves.
-    {22, 1, 0.1, {"L1R", "L1RR", nullptr, nullptr}, kFast, beam("lazerl", Origin::hero)},
-    {23, 2, 0.1, {"L3R", "L3RR", nullptr, nullptr}, kFast, beam("lazerm2", Origin::firearm)},
-    {24, 3, 0.1, {"L2R", "L2RR", nullptr, nullptr}, kFast, beam("lazerm3", Origin::firearm)},
+    {22, 1, 0.1, {"L1RR", nullptr, nullptr}, kFast, beam("lazerl", Origin::hero)},
+    {23, 2, 0.1, {"L3RR", nullptr, nullptr}, kFast, beam("lazerm2", Origin::firearm)},
+    {24, 3, 0.1, {"L2RR", nullptr, nullptr}, kFast, beam("lazerm3", Origin::firearm)},
 }};
 
 // The heavy and automatic guns end their stand-fire pose when their own
@@ -88,16 +87,13 @@ const char* own_sprite(int number) {
 
 const std::array<FirearmRow, kFirearms>& firearm_rows() { return kRows; }
 
+const char* FirearmRow::stand() const { return firearm_numbers()[static_cast<std::size_t>(number - 1)].stand; }
+
 // Indexed through the numbering, so a number selects a row exactly when it
 // selects an object: 25 and above, below 1 and fractions select none.
 const FirearmRow* firearm_row(double weapon) {
   const FirearmNumber* n = firearm_number(weapon);
   return n ? &kRows[static_cast<std::size_t>(n->number - 1)] : nullptr;
-}
-
-const char* stand_sprite(double weapon) {
-  const FirearmRow* row = firearm_row(weapon);
-  return row ? row->poses.stand : nullptr;
 }
 
 void register_firearms(engine::World& world) {

@@ -1,7 +1,8 @@
 #pragma once
-// The firearm table: per firearm number, how it fires, the four poses it
-// puts on the hero and how it walks him. The object, the start amount of the
-// ammo counter and the icon frame of a number stand in common/numbering.h.
+// The firearm table: per firearm number, how it fires, the poses it puts on
+// the hero and how it walks him. The object, the start amount of the ammo
+// counter, the icon frame and the stand sprite of a number stand in
+// common/numbering.h.
 #include <array>
 
 #include "engine/world.h"
@@ -34,8 +35,8 @@ struct Offset {
   double y = 0;  // down
 };
 
+// The stand sprite of each number stands in the numbering.
 struct Poses {
-  const char* stand;
   const char* run;
   const char* stand_fire;  // null: the firearm shows no fire pose
   const char* run_fire;
@@ -72,6 +73,7 @@ struct FirearmRow {
   // 1 semi-automatic, 2 heavy, 3 automatic, 4 piercing, 5 pulse,
   // 6 flamethrower, 7 lightning, 8 laser.
   int family() const { return (number + 2) / 3; }
+  const char* stand() const;
 };
 
 inline constexpr int kSemiAutomatic = 1;
@@ -82,10 +84,6 @@ const std::array<FirearmRow, kFirearms>& firearm_rows();
 
 // The row of a firearm number, or null when the number selects no firearm.
 const FirearmRow* firearm_row(double weapon);
-
-// The hero's stand sprite of a firearm number, or null when the number
-// selects no firearm.
-const char* stand_sprite(double weapon);
 
 // The 24 firearm objects, all children of the group `weaponhas`.
 void register_firearms(engine::World& world);

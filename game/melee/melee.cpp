@@ -7,16 +7,11 @@
 #include "game/common/keys.h"
 #include "game/common/object.h"
 #include "game/melee/melee_table.h"
-#include "game/player/person.h"
+#include "game/common/hero.h"
 
 namespace game::melee {
 
 namespace {
-
-std::string_view pose_of(const Person& p) {
-  const engine::SpriteInfo* s = p.world().art().sprite(p.sprite());
-  return s ? std::string_view(s->name) : std::string_view();
-}
 
 // One melee weapon; the hero's own step and animation end carry out and end
 // the strike it starts.
@@ -29,7 +24,7 @@ class MeleeObject : public engine::Instance {
   double com = 0;
 
   void on_step() override {
-    Person* p = hero(world());
+    Hero* p = hero(world());
     bool pressed = world().input().pressed(keys::kMelee);
     if (p && pressed) start(*p);
     if (p) set_position(p->x(), p->y());
@@ -39,7 +34,7 @@ class MeleeObject : public engine::Instance {
 
   // Runs before the step of the same frame, so the step acts on the new `com`.
   void on_key_pressed(int code) override {
-    Person* p = hero(world());
+    Hero* p = hero(world());
     if (code != keys::kMelee || row_.chain == Chain::none || !p) return;
     int strike = row_.strike_of(pose_of(*p));
     if (strike == 1) com = 1;
@@ -48,12 +43,12 @@ class MeleeObject : public engine::Instance {
 
   // The fist's own animation: each cycle's end drops a chain pending in a strike.
   void on_animation_end() override {
-    Person* p = hero(world());
+    Hero* p = hero(world());
     if (row_.chain != Chain::none && p && row_.strike_of(pose_of(*p)) != 0) com = 0;
   }
 
  private:
-  void start(Person& p) {
+  void start(Hero& p) {
     std::string_view pose = pose_of(p);
     for (const StartBlock& b : row_.starts) {
       if (pose != b.pose || (b.needs_no_combo && !engine::eq(com, 0))) continue;
@@ -64,14 +59,14 @@ class MeleeObject : public engine::Instance {
   }
 
   // The next strike cuts the running one at once and keeps its speed.
-  void chain(Person& p) {
+  void chain(Hero& p) {
     if (row_.chain == Chain::none) return;
     int strike = row_.strike_of(pose_of(p));
     if (engine::eq(com, 1) && strike == 1) show(p, 2);
     else if (engine::eq(com, 2) && strike == 2) show(p, 3);
   }
 
-  void show(Person& p, int strike) const {
+  void show(Hero& p, int strike) const {
     p.set_sprite(row_.strikes[static_cast<std::size_t>(strike - 1)]);
     p.frame = 0;
   }
@@ -85,7 +80,8 @@ void register_melee(engine::World& world) {
   auto& types = world.types();
   types.add(plain("weamonhas", {.visible = false, .persistent = true}));
   for (const MeleeRow& row : melee_rows()) {
-    engine::TypeDef def = object_of_row<MeleeObject>(row.object, row, {.parent = "weamonhas", .visible = false, .persistent = true});
+    engine::TypeDef def =
+        object_of_row<MeleeObject>(row.object, row, {.parent = "weamonhas", .visible = false, .persistent = true});
     if (row.chain != Chain::none) {
       def.sprite = "spr_" + std::string(row.object);
       def.vars.add("com", &MeleeObject::com);

@@ -1,60 +1,81 @@
 #include "game/player/animation_end.h"
 
-#include <string>
 #include <string_view>
+#include <vector>
 
+#include "game/common/hero.h"
+#include "game/common/numbering.h"
 #include "game/common/state.h"
-#include "game/firearms/table.h"
-#include "game/player/person.h"
 
 namespace game {
 
 namespace {
 
-bool one_of(std::string_view pose, std::initializer_list<std::string_view> names) {
-  for (auto n : names)
-    if (pose == n) return true;
+// When a rule acts, by the current firearm's stand sprite and super mode.
+enum class When {
+  always,
+  armed,             // a firearm number that selects a firearm
+  unarmed,           // none
+  armed_super_over,  // armed, and super mode has ended
+};
+
+// What follows the pose: the stand sprite (skipped without one), a named
+// sprite, or no change of sprite.
+enum class Then { stand, sprite, none };
+
+struct EndRule {
+  std::vector<std::string_view> poses;
+  When when;
+  bool ends_attack;   // `dr` back to 0
+  Then then;
+  const char* sprite = nullptr;  // for Then::sprite
+  double speed = 0;              // the new animation speed; 0 keeps it
+  bool ends_fist_chain = false;  // FIST1's `com` back to 0
+};
+
+// The rules run in order, each seeing the pose the rules before left; the
+// frame stays where the wrap left it, so the new pose plays on from there.
+// Without a firearm the fists' and single strikes' poses play again.
+const EndRule kRules[] = {
+    {{"combo21", "combo25", "combo35", "combo22", "combo15", "combo32"}, When::armed, true, Then::stand},
+    {{"ser"}, When::armed_super_over, false, Then::stand},
+    {{"PshR"}, When::always, false, Then::sprite, "PR", 1},
+    {{"sprite70sh"}, When::always, false, Then::sprite, "sprite70", 1},
+    {{"sprite73sh"}, When::always, false, Then::sprite, "sprite73", 1},
+    {{"M3R2", "M2R2", "M1R2"}, When::armed, true, Then::stand},
+    {{"M3R2"}, When::unarmed, true, Then::sprite, "L2R"},
+    {{"Combo1"}, When::always, false, Then::none, nullptr, 0, true},
+    {{"Combo3", "Combo1", "Combo2", "T1R4", "T2R1", "T3R3"}, When::always, true, Then::stand},
+};
+
+bool applies(const EndRule& rule, std::string_view pose, const char* stand, const HeroRecord& hero) {
+  bool listed = false;
+  for (std::string_view p : rule.poses) listed = listed || p == pose;
+  if (!listed) return false;
+  switch (rule.when) {
+    case When::always: return true;
+    case When::armed: return stand != nullptr;
+    case When::unarmed: return stand == nullptr;
+    case When::armed_super_over: return stand != nullptr && hero.sur == 0;
+  }
   return false;
 }
 
 }  // namespace
 
-// The rows run in order, each seeing the pose the rows before left; the
-// frame stays where the wrap left it, so the new pose plays on from there.
-void end_of_animation(Person& p) {
-  engine::World& w = p.world();
-  const char* stand = firearms::stand_sprite(state(w).weapon);
-  auto pose = [&]() -> std::string {
-    const engine::SpriteInfo* s = w.art().sprite(p.sprite());
-    return s ? s->name : "";
-  };
-  auto to_stand = [&] {
-    p.dr = 0;
-    p.set_sprite(stand);
-  };
-  if (one_of(pose(), {"combo21", "combo25", "combo35", "combo22", "combo15", "combo32"}) && stand) to_stand();
-  if (pose() == "ser" && p.sur == 0 && stand) p.set_sprite(stand);
-  if (pose() == "PshR") {
-    p.set_sprite("PR");
-    p.animation_speed = 1;
-  } else if (pose() == "sprite70sh") {
-    p.set_sprite("sprite70");
-    p.animation_speed = 1;
-  } else if (pose() == "sprite73sh") {
-    p.set_sprite("sprite73");
-    p.animation_speed = 1;
-  }
-  if (one_of(pose(), {"M3R2", "M2R2", "M1R2"}) && stand) to_stand();
-  if (pose() == "M3R2" && !stand) {
-    p.dr = 0;
-    p.set_sprite("L2R");
-  }
-  if (pose() == "Combo1") w.each("FIST1", [](engine::Instance& fist) {
-      if (double* com = fist.var("com")) *com = 0;
-    });
-  if (one_of(pose(), {"Combo3", "Combo1", "Combo2", "T1R4", "T2R1", "T3R3"})) {
-    p.dr = 0;  // without a firearm the strike plays again
-    if (stand) p.set_sprite(stand);
+void end_of_animation(Hero& hero) {
+  engine::World& w = hero.world();
+  const char* stand = stand_sprite(state(w).weapon);
+  for (const EndRule& rule : kRules) {
+    if (!applies(rule, pose_of(hero), stand, hero)) continue;
+    if (rule.ends_attack) hero.dr = 0;
+    if (rule.then == Then::stand && stand) hero.set_sprite(stand);
+    if (rule.then == Then::sprite) hero.set_sprite(rule.sprite);
+    if (rule.speed != 0) hero.animation_speed = rule.speed;
+    if (rule.ends_fist_chain)
+      w.each(melee_numbers()[0].object, [](engine::Instance& fist) {
+        if (double* com = fist.var("com")) *com = 0;
+      });
   }
 }
 

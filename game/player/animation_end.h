@@ -3,7 +3,7 @@
 // the super stance return to the stand sprite of the current firearm.
 namespace game {
 
-class Person;
-void end_of_animation(Person& hero);
+class Hero;
+void end_of_animation(Hero& hero);
 
 }  // namespace game

@@ -9,7 +9,7 @@
 #include "game/common/draw_text_ol.h"
 #include "game/common/object.h"
 #include "game/common/state.h"
-#include "game/player/person.h"
+#include "game/common/hero.h"
 
 namespace game {
 
@@ -43,7 +43,7 @@ engine::Point ammo_place(double weapon) {
 
 void Panel::on_draw(engine::Drawing& d) {
   engine::World& w = world();
-  if (Person* p = hero(w)) {
+  if (Hero* p = hero(w)) {
     d.set_font("fs");
     double weapon = state(w).weapon;
     if (const double* ammo = p->ammo(weapon)) {
@@ -67,7 +67,7 @@ void HealthBar::on_create() {
 void HealthBar::on_step() {
   if (!row_.keeps_health) return;
   GameState& s = state(world());
-  Person* p = hero(world());
+  Hero* p = hero(world());
   if (!p || !engine::lt(s.health, 0)) return;
   p->hg -= 1;
   s.health = 100;

@@ -3,10 +3,11 @@
 #include <array>
 
 #include "engine/drawing.h"
+#include "game/common/enemy_states.h"
 #include "game/common/keys.h"
 #include "game/common/numbering.h"
 #include "game/common/object.h"
-#include "game/player/person.h"
+#include "game/common/hero.h"
 
 namespace game {
 
@@ -81,9 +82,9 @@ void IconFollower::on_draw(engine::Drawing& d) {
 
 void TapTarget::on_touch_pressed() {
   world().each("object11", [](engine::Instance& e) {
-    if (double* run = e.var("run")) *run = 0;
+    if (double* run = e.var("run")) *run = enemy_states::kHold;
   });
-  if (Person* p = hero(world())) p->st = 1;
+  if (Hero* p = hero(world())) p->st = 1;
 }
 
 void register_icons(engine::World& world) {

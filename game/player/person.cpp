@@ -3,8 +3,11 @@
 #include <string>
 
 #include "engine/real.h"
+#include "game/common/enemy_states.h"
 #include "game/common/keys.h"
+#include "game/common/new_game.h"
 #include "game/common/object.h"
+#include "game/common/save_file.h"
 #include "game/common/state.h"
 #include "game/player/animation_end.h"
 #include "game/player/contact_damage.h"
@@ -12,14 +15,10 @@
 #include "game/player/icons.h"
 #include "game/player/onscreen_keys.h"
 #include "game/player/super_mode.h"
-#include "game/shell/glset.h"
-#include "game/shell/save_file.h"
 
 namespace game {
 
 using engine::Instance;
-
-Person* hero(engine::World& world) { return static_cast<Person*>(world.first("person")); }
 
 namespace {
 
@@ -33,9 +32,18 @@ void show_icon(engine::World& world, const char* icon_type, int frame) {
 
 }  // namespace
 
-double* Person::ammo(double weapon) {
-  const FirearmNumber* n = firearm_number(weapon);
-  return n ? &patron[static_cast<std::size_t>(n->number - 1)] : nullptr;
+void take_up_firearm(Hero& hero) {
+  const FirearmNumber* n = firearm_number(state(hero.world()).weapon);
+  if (!n) return;
+  hero.world().create(n->object, hero.x(), hero.y());
+  show_icon(hero.world(), "object80", n->icon_frame);
+}
+
+void take_up_melee(Hero& hero) {
+  const MeleeNumber* n = melee_number(state(hero.world()).weamon);
+  if (!n) return;
+  hero.world().create(n->object, hero.x(), hero.y());
+  show_icon(hero.world(), "object79", n->icon_frame);
 }
 
 // ---- creation and room start ----------------------------------------------
@@ -56,17 +64,15 @@ void Person::on_create() {
   }
   *s.owned_firearm(kFirearmEnd) = 1;
   s.weapon = kFirearmEnd;
-  auto* flag = static_cast<shell::Glset*>(world().first("GLSET"));
-  bool new_game = flag && flag->a == 1;
-  if (new_game) s.weapon = 1;
+  bool starts_new = new_game(world());
+  if (starts_new) s.weapon = 1;
   set_xscale(1);
   for (const auto& n : melee_numbers()) *s.owned_melee(n.number) = n.owned_at_start ? 1 : 0;
   *s.owned_melee(kMeleeEnd) = 1;
   s.weamon = 1;
-  world().create(melee_number(s.weamon)->object, x(), y());
-  show_icon(world(), "object79", melee_number(s.weamon)->icon_frame);
+  take_up_melee(*this);
   sh1 = sh2 = sh3 = 0;
-  if (!new_game) read_save();
+  if (!starts_new) read_save();
 }
 
 // A missing file or key keeps the value just given, and so does a value that
@@ -74,7 +80,7 @@ void Person::on_create() {
 // creates no firearm object and picks no table row.
 void Person::read_save() {
   GameState& s = state(world());
-  shell::SaveValues v = shell::read_save(
+  SaveValues v = game::read_save(
       world().save_dir(), {level, hg, money, s.have_weapon[0], s.have_weapon[1], s.weapon});
   level = v.level;
   hg = v.hg;
@@ -114,11 +120,7 @@ void Person::take_life() {
 }
 
 void Person::create_firearm() {
-  if (!world().input().released(keys::kNextFirearm)) return;
-  const FirearmNumber* n = firearm_number(state(world()).weapon);
-  if (!n) return;
-  world().create(n->object, x(), y());
-  show_icon(world(), "object80", n->icon_frame);
+  if (world().input().released(keys::kNextFirearm)) take_up_firearm(*this);
 }
 
 void Person::start_game_over() {
@@ -169,17 +171,13 @@ void Person::pose_flag() {
   if (st != 1) return;
   for (const char* kind : {"object11", "inog", "inoo"})
     world().each(kind, [](Instance& e) {
-      if (double* run = e.var("run")) *run = 1;
+      if (double* run = e.var("run")) *run = enemy_states::kWalk;
     });
   set_sprite("sprite150");
 }
 
 void Person::create_melee() {
-  if (!world().input().released(keys::kNextMelee)) return;
-  const MeleeNumber* n = melee_number(state(world()).weamon);
-  if (!n) return;
-  world().create(n->object, x(), y());
-  show_icon(world(), "object79", n->icon_frame);
+  if (world().input().released(keys::kNextMelee)) take_up_melee(*this);
 }
 
 void Person::stand_still() {
@@ -204,11 +202,7 @@ class HeroSpawner : public Instance {
   void on_room_start() override {
     if (world().room_name() != "level1" || asd != 0) return;
     asd = 1;
-    Instance* p = world().get(world().create("person", x(), y()));
-    const FirearmNumber* n = firearm_number(state(world()).weapon);
-    if (!p || !n) return;
-    world().create(n->object, p->x(), p->y());
-    show_icon(world(), "object80", n->icon_frame);
+    if (auto* p = static_cast<Hero*>(world().get(world().create("person", x(), y())))) take_up_firearm(*p);
   }
 };
 
@@ -217,18 +211,18 @@ class HeroSpawner : public Instance {
 void register_player(engine::World& world) {
   auto& types = world.types();
   engine::TypeDef person = object<Person>("person", {.sprite = "PR", .mask = "spr_person_mask", .persistent = true});
-  person.vars.add("level", &Person::level)
-      .add("hg", &Person::hg)
-      .add("money", &Person::money)
-      .add_array("patron", &Person::patron, 1)
-      .add("ll", &Person::ll)
-      .add("dr", &Person::dr)
-      .add("er", &Person::er)
-      .add("sur", &Person::sur)
-      .add("st", &Person::st)
-      .add("sh1", &Person::sh1)
-      .add("sh2", &Person::sh2)
-      .add("sh3", &Person::sh3);
+  person.vars.add<Hero>("level", &Hero::level)
+      .add<Hero>("hg", &Hero::hg)
+      .add<Hero>("money", &Hero::money)
+      .add_array<Hero, kFirearms>("patron", &Hero::patron, 1)
+      .add<Hero>("ll", &Hero::ll)
+      .add<Hero>("dr", &Hero::dr)
+      .add<Hero>("er", &Hero::er)
+      .add<Hero>("sur", &Hero::sur)
+      .add<Hero>("st", &Hero::st)
+      .add<Hero>("sh1", &Hero::sh1)
+      .add<Hero>("sh2", &Hero::sh2)
+      .add<Hero>("sh3", &Hero::sh3);
   types.add(person);
   engine::TypeDef spawner = object<HeroSpawner>("object198", {.visible = false, .persistent = true});
   spawner.vars.add("asd", &HeroSpawner::asd);

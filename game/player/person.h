@@ -1,30 +1,13 @@
 #pragma once
 // The hero: the one object the player moves and fights with, and the owner
-// of the game's running state.
-#include <array>
-
-#include "engine/instance.h"
+// of the game's running state (his record stands in common/hero.h).
 #include "engine/world.h"
-#include "game/common/numbering.h"
+#include "game/common/hero.h"
 
 namespace game {
 
-class Person : public engine::Instance {
+class Person : public Hero {
  public:
-  double level = 1;
-  double hg = 3;  // lives
-  double money = 0;
-  std::array<double, kFirearms> patron{};  // [n - 1] is patron<n>, the ammo of firearm n
-  double ll = 1;  // player lock
-  double dr = 0;  // attack flag
-  double er = 0;  // "LEVEL COMPLETE" shown in this level
-  double sur = 0; // super mode
-  double st = 0;  // pose flag
-  double sh1 = 0, sh2 = 0, sh3 = 0;
-
-  // The ammo counter of a firearm number, or null when it selects nothing.
-  double* ammo(double weapon);
-
   void on_create() override;
   void on_room_start() override;
   void on_step() override;
@@ -47,8 +30,10 @@ class Person : public engine::Instance {
   void read_save();
 };
 
-// The hero, or null while none exists.
-Person* hero(engine::World& world);
+// The object of the selected firearm (melee) number at the hero, with its
+// icon showing; a number that selects nothing makes none.
+void take_up_firearm(Hero& hero);
+void take_up_melee(Hero& hero);
 
 void register_player(engine::World& world);
 

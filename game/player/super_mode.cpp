@@ -1,16 +1,16 @@
 #include "game/player/super_mode.h"
 
-#include <string>
+#include <string_view>
 
 #include "game/common/keys.h"
 #include "game/common/object.h"
-#include "game/player/person.h"
+#include "game/common/hero.h"
 
 namespace game {
 
 namespace {
 
-bool on_super_start_list(const std::string& pose) {
+bool on_super_start_list(std::string_view pose) {
   static const char* const list[] = {"sprite140f", "sprite139f", "sprite86", "sprite103", "F3rr", "F3R",
                                      "E1R",        "E1RR",       "E3R",      "E3RR",      "E2R",  "E2RR",
                                      "L1R",        "L1RR",       "L3R",      "L3RR",      "L2R",  "L2RR"};
@@ -22,7 +22,7 @@ bool on_super_start_list(const std::string& pose) {
 class Companion : public engine::Instance {
  public:
   void on_create() override {
-    if (Person* p = hero(world())) {
+    if (Hero* p = hero(world())) {
       p->set_sprite("ser");
       p->animation_speed = 1;
       p->tint = 65535;
@@ -31,11 +31,11 @@ class Companion : public engine::Instance {
   }
 
   void on_timer(int) override {
-    if (Person* p = hero(world())) p->sur = 0;
+    if (Hero* p = hero(world())) p->sur = 0;
   }
 
   void on_key_held(int code) override {
-    Person* p = hero(world());
+    Hero* p = hero(world());
     if (!p) return;
     engine::Input& in = world().input();
     if (code == keys::kRight) {
@@ -53,17 +53,16 @@ class Companion : public engine::Instance {
   }
 
   void on_key_released(int code) override {
-    Person* p = hero(world());
+    Hero* p = hero(world());
     if (p && (code == keys::kRight || code == keys::kLeft)) p->set_hspeed(0);
   }
 
   void on_step() override {
-    Person* p = hero(world());
+    Hero* p = hero(world());
     if (!p) return;
     engine::Input& in = world().input();
     if (in.pressed(keys::kMelee)) {
-      const engine::SpriteInfo* s = world().art().sprite(p->sprite());
-      std::string pose = s ? s->name : "";
+      std::string_view pose = pose_of(*p);
       const char* to = nullptr;
       if (p->xscale() > 0) {
         if (pose == "sprite140f" || pose == "sprite139f") to = "ser";

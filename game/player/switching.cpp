@@ -3,9 +3,9 @@
 // the hero's step of the same frame makes the new object. An arrow press
 // ends the pose flag.
 #include "engine/world.h"
+#include "game/common/enemy_states.h"
 #include "game/common/keys.h"
 #include "game/common/state.h"
-#include "game/firearms/table.h"
 #include "game/player/person.h"
 
 namespace game {
@@ -38,9 +38,9 @@ void Person::on_key_pressed(int code) {
   if (code == keys::kNextMelee) world().create("object189", x(), y());
   if ((code == keys::kRight || code == keys::kLeft) && st == 1) {
     st = 0;
-    if (const char* stand = firearms::stand_sprite(s.weapon)) set_sprite(stand);
+    if (const char* stand = stand_sprite(s.weapon)) set_sprite(stand);
     world().each("object11", [](Instance& e) {
-      if (double* stt = e.var("stt")) *stt = 0;
+      if (double* stt = e.var("stt")) *stt = enemy_states::kMayAttack;
     });
   }
 }

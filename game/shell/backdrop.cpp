@@ -1,7 +1,7 @@
 #include "game/shell/backdrop.h"
 
 #include "engine/world.h"
-#include "game/player/person.h"
+#include "game/common/hero.h"
 
 namespace game::shell {
 
@@ -12,7 +12,7 @@ const char* backdrop_for_level(double level) {
 }
 
 void Backdrop::on_draw(engine::Drawing& d) {
-  Person* p = hero(world());
+  Hero* p = hero(world());
   if (!p) return;
   engine::BackgroundId b = world().art().background_id(backdrop_for_level(p->level));
   d.background(b, world().view().x, world().view().y);

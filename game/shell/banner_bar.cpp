@@ -2,7 +2,7 @@
 
 #include "engine/real.h"
 #include "engine/world.h"
-#include "game/player/person.h"
+#include "game/common/hero.h"
 
 namespace game::shell {
 
@@ -18,7 +18,7 @@ void BannerBar::on_step() {
   if (q == 1) {
     set_yscale(yscale() - 0.1);
     if (engine::le(yscale(), 0.05)) {
-      if (Person* p = hero(world())) p->ll = 0;
+      if (Hero* p = hero(world())) p->ll = 0;
       destroy();
       return;
     }

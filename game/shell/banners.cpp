@@ -7,7 +7,7 @@
 #include "game/common/colours.h"
 #include "game/common/draw_text_ol.h"
 #include "game/common/object.h"
-#include "game/player/person.h"
+#include "game/common/hero.h"
 
 namespace game::shell {
 
@@ -50,7 +50,7 @@ void LevelBanner::on_draw(engine::Drawing& d) {
   if (row_.text) {
     text = row_.text;
   } else {
-    Person* p = hero(world());
+    Hero* p = hero(world());
     if (!p) return;
     text = std::to_string(std::llround(p->level));
   }

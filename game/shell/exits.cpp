@@ -2,7 +2,7 @@
 
 #include "engine/real.h"
 #include "game/common/object.h"
-#include "game/player/person.h"
+#include "game/common/hero.h"
 
 namespace game::shell {
 
@@ -46,7 +46,7 @@ void ShopExit::on_collision(engine::Instance&) {
     auto* exit = static_cast<ShopExit*>(e);
     if (exit->rr != 1) continue;
     if (exit->t == 0) {
-      if (Person* p = hero(w)) p->level += 1;
+      if (Hero* p = hero(w)) p->level += 1;
     }
     exit->t = 1;
     w.goto_room("level1");

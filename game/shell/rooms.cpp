@@ -1,8 +1,8 @@
 #include "engine/world.h"
+#include "game/common/hero.h"
+#include "game/common/new_game.h"
+#include "game/common/save_file.h"
 #include "game/common/state.h"
-#include "game/player/person.h"
-#include "game/shell/glset.h"
-#include "game/shell/save_file.h"
 #include "game/shell/shell.h"
 
 namespace game::shell {
@@ -26,11 +26,7 @@ void banner_bar(engine::World& w) {
   w.create("object197", at.x, at.y);
 }
 
-void set_new_game_flag(engine::World& w, double a) {
-  w.each("GLSET", [a](engine::Instance& g) { static_cast<Glset&>(g).a = a; });
-}
-
-void write_hero_save(engine::World& w, const Person& p) {
+void write_hero_save(engine::World& w, const Hero& p) {
   GameState& s = state(w);
   write_save(w.save_dir(), {p.level, p.hg, p.money, s.have_weapon[0], s.have_weapon[1], s.weapon});
 }
@@ -62,7 +58,7 @@ engine::RoomDef room2() {
     w.create("object180", 400, 730);
     w.create("object181", 400, 800);
     w.create("object18", 400, 240);
-    set_new_game_flag(w, 0);
+    set_new_game(w, 0);
     request_banner(w, 0, 0);  // the display's corner: the title has no place of its own
   };
   return room;
@@ -106,7 +102,7 @@ engine::RoomDef level1() {
     fade_in(w);
     banner_bar(w);
     w.drawing().flush_textures();
-    Person* p = hero(w);
+    Hero* p = hero(w);
     if (p) p->er = 0;
     w.create("object0", 660, 280);
     auto [width, height] = w.services().display_size();

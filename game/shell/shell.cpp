@@ -1,12 +1,12 @@
 #include "game/shell/shell.h"
 
+#include "game/common/new_game.h"
 #include "game/common/object.h"
 #include "game/shell/backdrop.h"
 #include "game/shell/banner_bar.h"
 #include "game/shell/banners.h"
 #include "game/shell/exits.h"
 #include "game/shell/fades.h"
-#include "game/shell/glset.h"
 
 namespace game::shell {
 

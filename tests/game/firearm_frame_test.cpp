@@ -129,7 +129,7 @@ TEST(FirearmFrame, LockHoldsThePistolsInTheStandSpriteAndOnlyThem) {
     equip(t, c.number);
     Person& p = t.hero();
     p.ll = 1;
-    p.set_sprite(c.number <= 3 ? "M1R2" : firearms::stand_sprite(c.number));  // the lock cuts off a strike
+    p.set_sprite(c.number <= 3 ? "M1R2" : stand_sprite(c.number));  // the lock cuts off a strike
     p.set_hspeed(5);
     t.down(keys::kRight);
     t.frames(1);
@@ -180,7 +180,7 @@ bool fires_again(int number, const char* shot, int gap) {
   can(gun) = 1;
   t.tap(keys::kFire);
   t.frames(gap);
-  t.hero().set_sprite(firearms::stand_sprite(number));
+  t.hero().set_sprite(stand_sprite(number));
   t.tap(keys::kFire);
   t.frames(1);
   return t.count(shot) == 2;

@@ -13,7 +13,6 @@ namespace game::testing {
 namespace {
 
 using firearms::firearm_row;
-using firearms::stand_sprite;
 
 TEST(FirearmTable, StandSpriteByNumber) {
   const std::pair<double, std::string> cases[] = {{1, "PR"},    {2, "sprite70"}, {3, "sprite73"}, {10, "PR"},

@@ -30,7 +30,7 @@ void GameTest::frames(int n) {
 }
 
 Person& GameTest::hero() {
-  Person* p = game::hero(world);
+  auto* p = static_cast<Person*>(game::hero(world));
   if (!p) {
     ADD_FAILURE() << "no hero";
     throw std::runtime_error("no hero");

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/shell/save_file.h"
+#include "game/common/save_file.h"
 #include "game_fixture.h"
 
 namespace game::testing {
@@ -54,7 +54,7 @@ TEST(SaveFile, TheFirstStartOfTheGameRoomWritesNothingAndLaterStartsWriteTheSixK
   std::optional<std::string> text = file_text(t.save_dir / "save");
   ASSERT_TRUE(text);
   EXPECT_EQ(keys_in_order(*text), (std::vector<std::string>{"save", "save1", "save2", "save3", "save4", "save5"}));
-  shell::SaveValues v = shell::read_save(t.save_dir, {});
+  SaveValues v = read_save(t.save_dir, {});
   EXPECT_EQ(v.level, 4);
   EXPECT_EQ(v.hg, 2);
   EXPECT_EQ(v.money, 250);
@@ -65,9 +65,9 @@ TEST(SaveFile, TheFirstStartOfTheGameRoomWritesNothingAndLaterStartsWriteTheSixK
 
 TEST(SaveFile, KeysStayInOrderAfterAResetPutTheFirstTwoBackLast) {
   GameTest t;
-  shell::write_save(t.save_dir, {2, 3, 10, 1, 0, 1});
-  shell::reset_save(t.save_dir);
-  shell::write_save(t.save_dir, {5, 1, 20, 1, 1, 2});
+  write_save(t.save_dir, {2, 3, 10, 1, 0, 1});
+  reset_save(t.save_dir);
+  write_save(t.save_dir, {5, 1, 20, 1, 1, 2});
   EXPECT_EQ(keys_in_order(file_text(t.save_dir / "save").value_or("")),
             (std::vector<std::string>{"save", "save1", "save2", "save3", "save4", "save5"}));
 }
@@ -76,7 +76,7 @@ struct ContinueCase {
   const char* name;
   std::optional<std::string> file;  // none: no file at all
   bool reset = false;               // the options' reset before the continue
-  shell::SaveValues want;
+  SaveValues want;
 };
 
 class SaveFileContinue : public ::testing::TestWithParam<ContinueCase> {};
@@ -85,7 +85,7 @@ TEST_P(SaveFileContinue, TheHeroStartsFromTheFileWithHisOwnValuesForWhatItLacks)
   const ContinueCase& c = GetParam();
   GameTest t;
   if (c.file) put_file(t.save_dir, *c.file);
-  if (c.reset) shell::reset_save(t.save_dir);
+  if (c.reset) reset_save(t.save_dir);
   t.start({.continue_game = true});
   Person& p = t.hero();
   EXPECT_EQ(p.level, c.want.level);

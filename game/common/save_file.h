@@ -3,7 +3,7 @@
 // run can continue from the start of the last level entered.
 #include <filesystem>
 
-namespace game::shell {
+namespace game {
 
 struct SaveValues {
   double level = 1;
@@ -21,4 +21,4 @@ void write_save(const std::filesystem::path& dir, const SaveValues& values);
 // Forgets the level and the lives; the money and the firearms stay.
 void reset_save(const std::filesystem::path& dir);
 
-}  // namespace game::shell
+}  // namespace game

@@ -1,11 +1,11 @@
-#include "game/shell/save_file.h"
+#include "game/common/save_file.h"
 
 #include <array>
 #include <utility>
 
 #include "engine/ini.h"
 
-namespace game::shell {
+namespace game {
 
 namespace {
 
@@ -45,9 +45,8 @@ void write_save(const std::filesystem::path& dir, const SaveValues& values) {
 void reset_save(const std::filesystem::path& dir) {
   engine::IniFile ini;
   ini.open(dir, kFile);
-  ini.delete_key(kSection, "save");
-  ini.delete_key(kSection, "save1");
+  for (const Field& f : {kFields[0], kFields[1]}) ini.delete_key(kSection, f.first);
   ini.close();
 }
 
-}  // namespace game::shell
+}  // namespace game
