@@ -3,8 +3,8 @@
 #include <array>
 
 #include "engine/real.h"
-#include "game/common/object.h"
 #include "game/common/hero.h"
+#include "game/common/object.h"
 
 namespace game::combat {
 

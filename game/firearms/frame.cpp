@@ -2,8 +2,8 @@
 
 #include "engine/real.h"
 #include "engine/world.h"
-#include "game/common/keys.h"
 #include "game/common/hero.h"
+#include "game/common/keys.h"
 
 namespace game::firearms {
 

@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "engine/real.h"
+#include "game/common/hero.h"
 #include "game/common/keys.h"
 #include "game/common/object.h"
 #include "game/melee/melee_table.h"
-#include "game/common/hero.h"
 
 namespace game::melee {
 

@@ -7,9 +7,9 @@
 #include "engine/real.h"
 #include "game/common/colours.h"
 #include "game/common/draw_text_ol.h"
+#include "game/common/hero.h"
 #include "game/common/object.h"
 #include "game/common/state.h"
-#include "game/common/hero.h"
 
 namespace game {
 

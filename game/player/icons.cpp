@@ -4,10 +4,10 @@
 
 #include "engine/drawing.h"
 #include "game/common/enemy_states.h"
+#include "game/common/hero.h"
 #include "game/common/keys.h"
 #include "game/common/numbering.h"
 #include "game/common/object.h"
-#include "game/common/hero.h"
 
 namespace game {
 

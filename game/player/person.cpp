@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/geometry.h"
 #include "engine/real.h"
 #include "game/common/enemy_states.h"
 #include "game/common/keys.h"
@@ -185,6 +186,16 @@ void Person::stand_still() {
 }
 
 void Person::strike_boxes() {}
+
+// A gun that ignores the player lock, or the speed a release in the run-fire
+// pose leaves, would walk him out past either edge of the room: his box
+// stays inside its width, whatever his speed.
+void Person::on_end_step() {
+  engine::Box box = engine::bounds(shape());
+  double width = world().room_width();
+  if (box.left < 0) set_position(x() - box.left, y());
+  else if (box.right > width) set_position(x() - (box.right - width), y());
+}
 
 // ---- end of animations -----------------------------------------------------
 

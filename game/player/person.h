@@ -11,6 +11,7 @@ class Person : public Hero {
   void on_create() override;
   void on_room_start() override;
   void on_step() override;
+  void on_end_step() override;
   void on_animation_end() override;
   void on_key_pressed(int code) override;
   void on_key_released(int code) override;

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
+#include "game/common/hero.h"
 #include "game/common/keys.h"
 #include "game/common/object.h"
-#include "game/common/hero.h"
 
 namespace game {
 

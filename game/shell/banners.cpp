@@ -6,8 +6,8 @@
 
 #include "game/common/colours.h"
 #include "game/common/draw_text_ol.h"
-#include "game/common/object.h"
 #include "game/common/hero.h"
+#include "game/common/object.h"
 
 namespace game::shell {
 

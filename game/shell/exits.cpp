@@ -1,8 +1,8 @@
 #include "game/shell/exits.h"
 
 #include "engine/real.h"
-#include "game/common/object.h"
 #include "game/common/hero.h"
+#include "game/common/object.h"
 
 namespace game::shell {
 

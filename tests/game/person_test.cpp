@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "engine/geometry.h"
 #include "engine/ini.h"
 #include "game/common/keys.h"
 #include "game_fixture.h"
@@ -151,6 +152,42 @@ TEST(HeroStep, PRStopsTheHeroOtherStandsDoNot) {
   p.set_hspeed(5);
   t.frames(1);
   EXPECT_EQ(p.hspeed(), 5);
+}
+
+// A speed left over from a release keeps pushing him at the edge; he stays
+// inside the room's width with his whole box.
+TEST(HeroStep, StaysInsideTheRoomAtBothEdges) {
+  struct Case {
+    double x, hspeed;
+  };
+  for (auto [x, speed] : {Case{40, -5}, Case{5960, 5}}) {
+    GameTest t;
+    t.start();
+    Person& p = t.hero();
+    p.set_sprite("sprite70");
+    p.set_position(x, p.y());
+    p.set_hspeed(speed);
+    t.frames(30);
+    engine::Box box = engine::bounds(p.shape());
+    EXPECT_DOUBLE_EQ(speed < 0 ? box.left : box.right, speed < 0 ? 0 : 6000) << x;
+    EXPECT_EQ(p.hspeed(), speed) << x;
+  }
+}
+
+// The fast guns ignore the lock the exit sets and walk him on past it.
+TEST(HeroStep, AGunThatIgnoresTheLockStopsAtTheEndOfTheLevel) {
+  GameTest t;
+  t.start();
+  Person& p = t.hero();
+  t.world.destroy_all(t.world.types().require("weaponhas"));
+  t.state().weapon = 11;
+  take_up_firearm(p);
+  p.set_position(5800, p.y());
+  t.down(keys::kRight);
+  t.frames(100);
+  ASSERT_EQ(t.world.room_name(), "level1");
+  EXPECT_EQ(p.er, 1);  // he has reached the exit
+  EXPECT_DOUBLE_EQ(engine::bounds(p.shape()).right, 6000);
 }
 
 TEST(HeroStep, PoseFlagHoldsEnemiesAndTheArrowEndsIt) {
