@@ -1,7 +1,7 @@
 #include "game/common/save_file.h"
 
 #include <array>
-#include <utility>
+#include <cmath>
 
 #include "engine/ini.h"
 
@@ -12,14 +12,33 @@ namespace {
 constexpr const char* kFile = "save";
 constexpr const char* kSection = "save";
 
-// The keys in the order they are written, each with its value.
-using Field = std::pair<const char*, double SaveValues::*>;
-constexpr std::array<Field, 6> kFields{{{"save", &SaveValues::level},
-                                         {"save1", &SaveValues::hg},
-                                         {"save2", &SaveValues::money},
-                                         {"save3", &SaveValues::have_weapon1},
-                                         {"save4", &SaveValues::have_weapon2},
-                                         {"save5", &SaveValues::weapon}}};
+// What a key may hold; anything else reads as the default, as a missing
+// key does. Lives of 0 or less, or a fraction, would never end the game.
+enum class Domain { from_one, from_zero, flag };
+
+bool in_domain(double v, Domain d) {
+  switch (d) {
+    case Domain::from_one: return v >= 1 && std::floor(v) == v;
+    case Domain::from_zero: return v >= 0 && std::floor(v) == v;
+    case Domain::flag: return v == 0 || v == 1;
+  }
+  return false;
+}
+
+struct Field {
+  const char* key;
+  double SaveValues::*value;
+  Domain domain;
+};
+
+// The keys in the order they are written. Firearm numbers past the last
+// firearm are legal: the game writes them.
+constexpr std::array<Field, 6> kFields{{{"save", &SaveValues::level, Domain::from_one},
+                                         {"save1", &SaveValues::hg, Domain::from_one},
+                                         {"save2", &SaveValues::money, Domain::from_zero},
+                                         {"save3", &SaveValues::have_weapon1, Domain::flag},
+                                         {"save4", &SaveValues::have_weapon2, Domain::flag},
+                                         {"save5", &SaveValues::weapon, Domain::from_one}}};
 
 }  // namespace
 
@@ -27,7 +46,10 @@ SaveValues read_save(const std::filesystem::path& dir, const SaveValues& default
   engine::IniFile ini;
   ini.open(dir, kFile);
   SaveValues out = defaults;
-  for (auto [key, field] : kFields) out.*field = ini.read_number(kSection, key, defaults.*field);
+  for (const Field& f : kFields) {
+    double v = ini.read_number(kSection, f.key, defaults.*f.value);
+    out.*f.value = in_domain(v, f.domain) ? v : defaults.*f.value;
+  }
   ini.close();
   return out;
 }
@@ -37,15 +59,15 @@ void write_save(const std::filesystem::path& dir, const SaveValues& values) {
   ini.open(dir, kFile);
   // Keys keep the place they were first written at: clear them first so
   // that the file holds them in the fixed order whatever it held before.
-  for (const Field& f : kFields) ini.delete_key(kSection, f.first);
-  for (auto [key, field] : kFields) ini.write_number(kSection, key, values.*field);
+  for (const Field& f : kFields) ini.delete_key(kSection, f.key);
+  for (const Field& f : kFields) ini.write_number(kSection, f.key, values.*f.value);
   ini.close();
 }
 
 void reset_save(const std::filesystem::path& dir) {
   engine::IniFile ini;
   ini.open(dir, kFile);
-  for (const Field& f : {kFields[0], kFields[1]}) ini.delete_key(kSection, f.first);
+  for (const Field& f : {kFields[0], kFields[1]}) ini.delete_key(kSection, f.key);
   ini.close();
 }
 

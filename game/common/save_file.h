@@ -14,7 +14,9 @@ struct SaveValues {
   double weapon = 0;  // the current firearm number
 };
 
-// Each value the file does not hold as a finite number keeps its default.
+// Each value the file does not hold, or holds outside its domain (level,
+// lives and firearm number whole and 1 or more, money whole and 0 or more,
+// owned flags 0 or 1), keeps its default.
 SaveValues read_save(const std::filesystem::path& dir, const SaveValues& defaults);
 // All six keys in their fixed order; the file is replaced whole or not at all.
 void write_save(const std::filesystem::path& dir, const SaveValues& values);

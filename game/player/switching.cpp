@@ -15,12 +15,15 @@ using engine::Instance;
 namespace {
 
 // One release: +1, skip every unowned number up to the end marker, and at
-// the marker wrap to the highest owned of the first three.
+// the marker or past it wrap to the highest owned of the first three. Past
+// it with none of them owned the number counts on. (A continue without a
+// save starts at the marker: counting on from there, no gun would ever walk
+// the hero to the shop.)
 double next_number(double number, int last, int end, double* (*owned)(GameState&, double), GameState& s) {
   number += 1;
   for (int k = 1; k <= last; ++k)
     if (number == k && *owned(s, k) == 0) number += 1;
-  if (number == end && *owned(s, end) == 1) {
+  if (number >= end && *owned(s, end) == 1) {
     for (int k = 1; k <= 3; ++k)
       if (*owned(s, k) == 1) number = k;
   }

@@ -53,16 +53,17 @@ TEST(HeroStart, ContinueReadsTheSixKeys) {
   EXPECT_EQ(firearm_objects(t), (std::vector<std::string>{"a2"}));
 }
 
+// He owns the pistol all the same: F takes it up, so he can walk on.
 TEST(HeroStart, ContinueWithoutASaveStartsWithNoFirearm) {
   GameTest t;
   t.start({.continue_game = true});
   EXPECT_EQ(t.state().weapon, 25);
   EXPECT_TRUE(firearm_objects(t).empty());
   EXPECT_EQ(t.hero().level, 1);
-  t.tap(keys::kNextFirearm);  // from the end marker a release only counts on
-  t.frames(2);                // pressed in one frame, released in the next
-  EXPECT_EQ(t.state().weapon, 26);
-  EXPECT_TRUE(firearm_objects(t).empty());
+  t.tap(keys::kNextFirearm);
+  t.frames(2);  // pressed in one frame, released in the next
+  EXPECT_EQ(t.state().weapon, 1);
+  EXPECT_EQ(firearm_objects(t), (std::vector<std::string>{"a1"}));
 }
 
 TEST(HeroStart, ABadSavedValueKeepsTheDefault) {
@@ -74,7 +75,7 @@ TEST(HeroStart, ABadSavedValueKeepsTheDefault) {
   t.start({.continue_game = true});
   EXPECT_EQ(t.hero().level, 3);
   EXPECT_EQ(t.hero().hg, 3);
-  EXPECT_EQ(t.state().weapon, 2.5);  // kept as read, but selects no firearm
+  EXPECT_EQ(t.state().weapon, 25);  // not a whole number: the hero's own
   EXPECT_TRUE(firearm_objects(t).empty());
 }
 
@@ -216,6 +217,9 @@ TEST(Switching, FirearmCycleOverTheOwnedFlags) {
       {{1, 3}, 24, {3}},
       {{3}, 3, {3}},
       {{}, 3, {25, 26}},
+      {{1}, 25, {1}},  // from the marker or past it, back to the first guns
+      {{2, 3}, 30, {3}},
+      {{}, 25, {26, 27}},
   };
   for (const Cycle& c : cases) {
     GameTest t;

@@ -111,6 +111,32 @@ INSTANTIATE_TEST_SUITE_P(
                       ContinueCase{"binary", std::string("\0\x13\x88\xff\n[[", 6), false, {1, 3, 0, 1, 0, 25}}),
     [](const auto& c) { return std::string(c.param.name); });
 
+// A number outside its key's domain reads as the hero's own value, as a
+// missing key does; the edges of each domain are kept.
+TEST(SaveFile, ValuesOutsideTheirDomainKeepTheHerosOwn) {
+  struct Case {
+    const char* file;
+    SaveValues want;
+  };
+  const Case cases[] = {
+      {"[save]\nsave = 0\nsave1 = -5\nsave2 = -1\nsave3 = 2\nsave4 = -1\nsave5 = 0\n", {1, 3, 0, 1, 0, 25}},
+      {"[save]\nsave = 2.5\nsave1 = 0.5\nsave2 = 12.5\nsave3 = 0.5\nsave4 = 1e9\nsave5 = -3\n", {1, 3, 0, 1, 0, 25}},
+      {"[save]\nsave = 1\nsave1 = 1\nsave2 = 0\nsave3 = 0\nsave4 = 1\nsave5 = 26\n", {1, 1, 0, 0, 1, 26}},
+  };
+  for (const Case& c : cases) {
+    GameTest t;
+    put_file(t.save_dir, c.file);
+    t.start({.continue_game = true});
+    Person& p = t.hero();
+    EXPECT_EQ(p.level, c.want.level) << c.file;
+    EXPECT_EQ(p.hg, c.want.hg) << c.file;
+    EXPECT_EQ(p.money, c.want.money) << c.file;
+    EXPECT_EQ(t.state().have_weapon[0], c.want.have_weapon1) << c.file;
+    EXPECT_EQ(t.state().have_weapon[1], c.want.have_weapon2) << c.file;
+    EXPECT_EQ(t.state().weapon, c.want.weapon) << c.file;
+  }
+}
+
 TEST(SaveFile, ANewGameNeverReadsTheFile) {
   GameTest t;
   put_file(t.save_dir, kFullFile);
