@@ -15,9 +15,8 @@ namespace {
 
 TEST(Play, ShootingAnEnemyDeadPaysAndLeavesACorpse) {
   GameTest t;
-  t.start();
-  t.world.destroy_all(t.world.types().id("Vrag"));  // only the enemy placed here
-  t.frames(80);                                     // the banner has opened and closed
+  t.start_without_spawner();  // only the enemy placed here
+  t.frames(80);                // the banner has opened and closed
   Person& p = t.hero();
   p.set_position(1000, 260);
   engine::Instance* e = t.world.get(t.world.create("object11", 1300, 270));
