@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,46 @@ TEST(ShotSweep, StopsAtTheFirstEvenStepThatReachesTheNearEdgeAndHitsInThatStep) 
     EXPECT_TRUE(a.facing > 0 ? column >= near : column <= near) << "on the body's side of the edge";
   }
 }
+
+// Close up, where the first step alone decides: a sweep that skipped it
+// would stop 2 px too far on. A pixel column c covers [c, c + 1), so a
+// right-going shot is on the body at its first column, a left-going one
+// only once past the last column's right edge.
+struct SweepStop {
+  double facing;
+  double gap;        // from the shot to the enemy's near edge
+  double travelled;  // to where the shot stops and hits
+};
+
+void PrintTo(const SweepStop& c, std::ostream* out) {
+  *out << (c.facing > 0 ? "right" : "left") << ", gap " << c.gap << " px, stops " << c.travelled << " px on";
+}
+
+class ShotSweepStop : public ::testing::TestWithParam<SweepStop> {};
+
+TEST_P(ShotSweepStop, StopsAtTheFirstStepThatReachesTheBody) {
+  const SweepStop& c = GetParam();
+  GameTest t;
+  t.start_without_spawner();
+  Instance& e = walker(t, "object11", 1000, 270, "inoL");
+  double x0 = start_x(solid_span(e, kShotY), {c.facing, c.gap});
+  shot(t, "Bullet", x0, kShotY, c.facing);
+  t.frames(1);
+  EXPECT_EQ(t.count("Bullet"), 0);
+  EXPECT_EQ(read(e, "gp"), 1000 - 45);
+  ASSERT_FALSE(gore(t).empty());
+  EXPECT_EQ(gore(t).front()->xstart(), x0 + c.travelled * c.facing);  // the chunks start where the shot stood
+}
+
+INSTANTIATE_TEST_SUITE_P(CloseUp, ShotSweepStop,
+                         ::testing::Values(SweepStop{1, 0, 2}, SweepStop{1, 1, 2}, SweepStop{1, 2, 2},
+                                           SweepStop{1, 3, 4}, SweepStop{1, 4, 4}, SweepStop{-1, 0, 2},
+                                           SweepStop{-1, 1, 2}, SweepStop{-1, 2, 4}, SweepStop{-1, 3, 4},
+                                           SweepStop{-1, 4, 6}),
+                         [](const auto& c) {
+                           return std::string(c.param.facing > 0 ? "Right" : "Left") + "Gap" +
+                                  std::to_string(static_cast<int>(c.param.gap));
+                         });
 
 TEST(ShotSweep, AnEdgeAtTheEndOfTheStretchIsMetOneStepLater) {
   for (Approach a : {Approach{1, 79}, {1, 80}, {-1, 79}, {-1, 80}}) {
