@@ -16,7 +16,7 @@ namespace {
 TEST(Play, ShootingAnEnemyDeadPaysAndLeavesACorpse) {
   GameTest t;
   t.start_without_spawner();  // only the enemy placed here
-  t.frames(80);                // the banner has opened and closed
+  t.frames(80);               // the banner has opened and closed
   Person& p = t.hero();
   ASSERT_EQ(p.level, 1);
   ASSERT_EQ(p.money, 0);
