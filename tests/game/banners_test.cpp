@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,11 @@ struct Flight {
   double qwe_when_slow;
   bool removed_at_120;
 };
+
+void PrintTo(const Flight& f, std::ostream* out) {
+  *out << f.type << ": slow after " << f.slow_after << " frames at qwe " << f.qwe_when_slow << ", "
+       << (f.removed_at_120 ? "removed" : "kept") << " at 120";
+}
 
 class BannerFlight : public ::testing::TestWithParam<Flight> {};
 

@@ -33,10 +33,9 @@ struct ContactCase {
   bool sped_up;  // animation speed 3
 };
 
-// level1 without its spawner, the lock released.
+// No enemies but the test's, the lock released.
 void start_quiet(GameTest& t) {
-  t.start();
-  t.world.destroy_all(t.world.types().id("Vrag"));
+  t.start_without_spawner();
   t.hero().ll = 0;
 }
 

@@ -9,11 +9,6 @@ namespace {
 
 using combat::Enemy;
 
-void start_quiet(GameTest& t) {
-  t.start();
-  t.world.destroy_all(t.world.types().id("Vrag"));
-}
-
 struct Leaves {
   const char* enemy;
   double y;
@@ -29,7 +24,7 @@ TEST(Corpse, EachEnemyLeavesItsCorpseUntintedAndUnmirroredWhereItDied) {
   };
   for (const Leaves& c : cases) {
     GameTest t;
-    start_quiet(t);
+    t.start_without_spawner();
     t.hero().set_position(4000, 260);  // to its right: it faces -1
     auto& e = *t.world.get_as<Enemy>(t.world.create(c.enemy, 1000, c.y));
     t.frames(30);
@@ -51,7 +46,7 @@ TEST(Corpse, EachEnemyLeavesItsCorpseUntintedAndUnmirroredWhereItDied) {
 
 TEST(Corpse, Object55dPlaysItsDeathThenLiesAHundredFrames) {
   GameTest t;
-  start_quiet(t);
+  t.start_without_spawner();
   engine::Instance& body = *t.world.get(t.world.create("object55d", 500, 270));
   t.frames(19);  // inoD: 10 frames at 0.5
   EXPECT_EQ(t.sprite_name(body), "inoD");
@@ -65,7 +60,7 @@ TEST(Corpse, Object55dPlaysItsDeathThenLiesAHundredFrames) {
 
 TEST(Corpse, Object176GoesExactly400FramesAfterItsCreation) {
   GameTest t;
-  start_quiet(t);
+  t.start_without_spawner();
   engine::Instance& body = *t.world.get(t.world.create("object176", 500, 250));
   t.frames(399);
   EXPECT_EQ(t.sprite_name(body), "sprite190");
@@ -76,7 +71,7 @@ TEST(Corpse, Object176GoesExactly400FramesAfterItsCreation) {
 
 TEST(Corpse, Object56dLiesUntilTheRoomEnds) {
   GameTest t;
-  start_quiet(t);
+  t.start_without_spawner();
   engine::Instance& body = *t.world.get(t.world.create("object56d", 500, 250));
   t.frames(3000);
   EXPECT_EQ(t.count("object56d"), 1);
@@ -93,7 +88,7 @@ TEST(Corpse, TwoOfTheThreeStartABloodSpurtAtThemselves) {
   };
   for (Case c : {Case{"object55d", 1}, Case{"object56d", 1}, Case{"object176", 0}}) {
     GameTest t;
-    start_quiet(t);
+    t.start_without_spawner();
     t.world.create(c.corpse, 700, 250);
     EXPECT_EQ(t.count("objBloodCreator"), c.spurts) << c.corpse;
     if (engine::Instance* s = t.world.first("objBloodCreator")) {

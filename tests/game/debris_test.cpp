@@ -19,12 +19,6 @@ using engine::Instance;
 
 constexpr double kFloorTop = 322;  // level1's floor tiles
 
-// level1 without its spawner, so only the debris a test makes is there.
-void quiet_level(GameTest& t) {
-  t.start();
-  t.world.destroy_all(t.world.types().require("Vrag"));
-}
-
 engine::Handle make(GameTest& t, const char* type, double x, double y) { return t.world.create(type, x, y); }
 
 double fade_of(Instance& piece) {
@@ -42,7 +36,7 @@ TEST(Debris, PiecesLandOnTheFloorAndComeToRest) {
   for (const char* type : {"bull", "objClassicGore1", "objBlood"}) {
     SCOPED_TRACE(type);
     GameTest t;
-    quiet_level(t);
+    t.start_without_spawner();
     engine::Handle h = make(t, type, 1000, 300);
     Instance* p = t.world.get(h);
     double last_y = p->y();
@@ -72,7 +66,7 @@ TEST(Debris, ACasingGoesAfter100FramesOnTheFloorOrInTheAir) {
   for (double x : {1000.0, -500.0}) {  // no floor beyond the room's left edge
     SCOPED_TRACE("x " + std::to_string(x));
     GameTest t;
-    quiet_level(t);
+    t.start_without_spawner();
     engine::Handle h = make(t, "bull", x, 290);
     Instance* c = t.world.get(h);
     EXPECT_GE(c->direction(), 0);
@@ -98,7 +92,7 @@ TEST(Debris, AGoreChunkFadesFromFrame300AndGoesInThe46thStep) {
   for (double x : {1000.0, -500.0}) {  // resting on the floor, or still falling
     SCOPED_TRACE("x " + std::to_string(x));
     GameTest t;
-    quiet_level(t);
+    t.start_without_spawner();
     engine::Handle h = make(t, "objClassicGore1", x, 290);
     Instance& g = *t.world.get(h);
     t.frames(299);
@@ -116,7 +110,7 @@ TEST(Debris, AGoreChunkFadesFromFrame300AndGoesInThe46thStep) {
 
 TEST(Debris, AStainWaitsItsTimerThenGoesInThe21stStepOfFading) {
   GameTest t;
-  quiet_level(t);
+  t.start_without_spawner();
   engine::Handle h = make(t, "objClassicGore1_stain", 1000, 300);
   Instance& s = *t.world.get(h);
   EXPECT_EQ(s.alpha, 0.2);
@@ -138,7 +132,7 @@ TEST(Debris, AStainWaitsItsTimerThenGoesInThe21stStepOfFading) {
 
 TEST(Debris, AStainOutsideTheRoomGoesAtOnce) {
   GameTest t;
-  quiet_level(t);
+  t.start_without_spawner();
   engine::Handle s = make(t, "objClassicGore1_stain", 1000, -100);
   t.frames(1);
   EXPECT_EQ(t.world.get(s), nullptr);
@@ -154,7 +148,7 @@ std::vector<std::uint64_t> stain_ids(GameTest& t) {
 // at speed 0 that only falls; at rest on the floor it leaves none.
 TEST(Debris, AGoreChunkLeavesStainsWhileItMovesAndNoneAtRest) {
   GameTest t;
-  quiet_level(t);
+  t.start_without_spawner();
   Instance& g = *t.world.get(make(t, "objClassicGore1", 1000, 100));
   g.set_speed(0);
   g.set_scale(0.5, 0.5);
@@ -171,7 +165,7 @@ TEST(Debris, AGoreChunkLeavesStainsWhileItMovesAndNoneAtRest) {
 
 TEST(Debris, BloodDropsShowOneOfTheirFirst29FramesAndGoWithin70To98Frames) {
   GameTest t;
-  quiet_level(t);
+  t.start_without_spawner();
   std::vector<std::pair<engine::Handle, double>> drops;
   for (int k = 0; k < 200; ++k) {
     engine::Handle h = make(t, "objBlood", 1000, 200);
@@ -201,7 +195,7 @@ TEST(Debris, BloodDropsShowOneOfTheirFirst29FramesAndGoWithin70To98Frames) {
 
 TEST(Debris, ABloodSpurtThrowsOneDropInEachStepFor70Frames) {
   GameTest t;
-  quiet_level(t);
+  t.start_without_spawner();
   engine::Handle spurt = make(t, "objBloodCreator", 1000, 280);
   t.frames(69);
   EXPECT_EQ(t.count("objBlood"), 69);
@@ -215,7 +209,7 @@ TEST(Debris, ABloodSpurtThrowsOneDropInEachStepFor70Frames) {
 
 TEST(Debris, CountsStayBoundedUnderSteadyThrowingAndFallToZeroAfterwards) {
   GameTest t;
-  quiet_level(t);
+  t.start_without_spawner();
   const char* kinds[] = {"bull", "objClassicGore1", "objClassicGore1_stain", "objBlood", "objBloodCreator"};
   std::map<std::string, int> most;
   for (int frame = 0; frame < 2400; ++frame) {

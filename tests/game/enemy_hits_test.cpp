@@ -28,11 +28,10 @@ void add_missing_hitters(GameTest& t) {
   types.resolve();
 }
 
-// level1 without its spawner, so only the enemies a test makes are there.
+// The stand-in hitters, and no enemies but those a test makes.
 void start_quiet(GameTest& t) {
   add_missing_hitters(t);
-  t.start();
-  t.world.destroy_all(t.world.types().id("Vrag"));
+  t.start_without_spawner();
 }
 
 // The ino2 and ino3 kinds walk higher up than the inoL kind.

@@ -10,12 +10,6 @@ namespace {
 
 using combat::Enemy;
 
-// level1 without its spawner, so only the enemies a test makes are there.
-void start_quiet(GameTest& t) {
-  t.start();
-  t.world.destroy_all(t.world.types().id("Vrag"));
-}
-
 Enemy& make(GameTest& t, const char* object, double x, double y = 270) {
   return *t.world.get_as<Enemy>(t.world.create(object, x, y));
 }
@@ -29,7 +23,7 @@ Enemy& walking_object11(GameTest& t) {
 
 TEST(Enemy, RisesInPlaceThenWalksTowardTheHero) {
   GameTest t;
-  start_quiet(t);
+  t.start_without_spawner();
   Enemy& e = make(t, "object11", 1000);
   t.frames(27);
   EXPECT_EQ(t.sprite_name(e), "sprite1131");
@@ -45,7 +39,7 @@ TEST(Enemy, RisesInPlaceThenWalksTowardTheHero) {
 
 TEST(Enemy, AttacksOnContactOnlyOnceRisenAndWalksOnWhenTheAttackEnds) {
   GameTest t;
-  start_quiet(t);
+  t.start_without_spawner();
   Enemy& e = make(t, "object11", 90);  // inside the hero's box from the start
   t.frames(27);
   EXPECT_EQ(t.sprite_name(e), "sprite1131");
@@ -66,7 +60,7 @@ TEST(Enemy, AttacksOnContactOnlyOnceRisenAndWalksOnWhenTheAttackEnds) {
 
 TEST(Enemy, KeepsAttackingWhileTheContactLasts) {
   GameTest t;
-  start_quiet(t);
+  t.start_without_spawner();
   Enemy& e = make(t, "object11", 90);
   t.frames(28 + 30);
   EXPECT_EQ(t.sprite_name(e), "sprite131t");
@@ -89,7 +83,7 @@ TEST(Enemy, EachTimerBringsItsStateBackAndTheAnimationEndReturnsToWalk) {
   };
   for (const TimerCase& c : cases) {
     GameTest t;
-    start_quiet(t);
+    t.start_without_spawner();
     Enemy& e = walking_object11(t);
     e.set_timer(c.timer, 1);
     t.frames(1);
@@ -119,7 +113,7 @@ TEST(Enemy, KnockbackSpeedAndSpriteByObject) {
   };
   for (const KnockCase& c : cases) {
     GameTest t;
-    start_quiet(t);
+    t.start_without_spawner();
     Enemy& e = make(t, c.object, 2000, c.y);
     e.run = 7;  // facing 1 at creation: pushed toward +x
     t.frames(1);
@@ -130,7 +124,7 @@ TEST(Enemy, KnockbackSpeedAndSpriteByObject) {
 
 TEST(Enemy, StunStandsItStillBackwardsForOneFrameAndArmsTheWalk) {
   GameTest t;
-  start_quiet(t);
+  t.start_without_spawner();
   Enemy& e = walking_object11(t);
   e.run = 10;
   t.frames(1);
@@ -145,7 +139,7 @@ TEST(Enemy, StunStandsItStillBackwardsForOneFrameAndArmsTheWalk) {
 
 TEST(Enemy, UnderThePoseFlagEnemiesStopAttackingAndTurnAway) {
   GameTest t;
-  start_quiet(t);
+  t.start_without_spawner();
   t.hero().set_position(1000, 260);
   Enemy& left = make(t, "object11", 700);  // walks right, toward the hero
   Enemy& brute = make(t, "ino2", 1500, 250);
@@ -171,7 +165,7 @@ TEST(Enemy, WithoutItsTargetItHoldsStill) {
   // object182 walks to the title demo's hero, which level1 does not hold.
   for (Case c : {Case{"object11", true}, Case{"ino2", true}, Case{"object182", false}}) {
     GameTest t;
-    start_quiet(t);
+    t.start_without_spawner();
     if (c.remove_hero) t.world.destroy_all(t.world.types().id("person"));
     t.frames(1);
     Enemy& e = make(t, c.object, 500);
@@ -204,7 +198,7 @@ TEST(Enemy, HitPointsAtCreationAndRewardAtDeathByLevel) {
   };
   for (const Band& b : bands) {
     GameTest t;
-    start_quiet(t);
+    t.start_without_spawner();
     t.hero().level = b.level;
     Enemy& e = make(t, b.object, 3000);
     EXPECT_EQ(e.gp, b.gp) << b.object << " at level " << b.level;
@@ -217,7 +211,7 @@ TEST(Enemy, HitPointsAtCreationAndRewardAtDeathByLevel) {
 
 TEST(Enemy, RewardFollowsTheLevelAtDeathAndNewEnemiesLeaveOldOnesAlone) {
   GameTest t;
-  start_quiet(t);
+  t.start_without_spawner();
   t.hero().level = 4;
   Enemy& old = make(t, "object11", 3000);
   old.gp = 37;

@@ -2,6 +2,9 @@
 // door back to the game room one level higher; the fade-out is their clock.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "game_fixture.h"
 
 namespace game::testing {
@@ -113,6 +116,14 @@ struct FadeCase {
   double alpha;  // after the steps; below -1: removed
 };
 
+void PrintTo(const FadeCase& c, std::ostream* out) {
+  *out << c.type << " after " << c.steps << " steps: ";
+  if (c.alpha < -1)
+    *out << "removed";
+  else
+    *out << "alpha " << c.alpha;
+}
+
 class FadeOverlay : public ::testing::TestWithParam<FadeCase> {};
 
 TEST_P(FadeOverlay, AlphaAfterItsSteps) {
@@ -132,12 +143,17 @@ TEST_P(FadeOverlay, AlphaAfterItsSteps) {
   EXPECT_EQ(f->y(), 240);
 }
 
+std::string fade_name(const ::testing::TestParamInfo<FadeCase>& c) {
+  return std::string(c.param.type) + "_" + std::to_string(c.param.steps) + "Steps";
+}
+
 INSTANTIATE_TEST_SUITE_P(Fades, FadeOverlay,
                          ::testing::Values(FadeCase{"object45", 40, 1}, FadeCase{"object45", 100, 2.5},
                                            FadeCase{"object139f", 40, 0}, FadeCase{"object139f", 41, -2},
                                            FadeCase{"object44", 20, 0}, FadeCase{"object44", 50, 0},
                                            FadeCase{"object179", 70, 0.995}, FadeCase{"object179", 69, 1},
-                                           FadeCase{"object179", 269, 0}));
+                                           FadeCase{"object179", 269, 0}),
+                         fade_name);
 
 TEST(FadeOverlay, TheQuickFadeAddsOneTitlePictureInTheTitleRoomOnly) {
   for (const char* room : {"room2", "options"}) {

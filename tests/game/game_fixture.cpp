@@ -25,6 +25,11 @@ GameTest::~GameTest() {
 
 void GameTest::start(StartRequest request) { game::start(world, request); }
 
+void GameTest::start_without_spawner() {
+  start();
+  world.destroy_all(world.types().require("Vrag"));
+}
+
 void GameTest::frames(int n) {
   for (int k = 0; k < n; ++k) world.step();
 }

@@ -23,6 +23,9 @@ class GameTest {
 
   // A new game in level1 unless told otherwise.
   void start(StartRequest request = {});
+  // A new game in level1 with its spawner Vrag removed, so that the only
+  // enemies are those the test makes.
+  void start_without_spawner();
   void frames(int n);
   // Key held from the next frame on, until up().
   void down(int code) { world.input().key_down(code); }

@@ -8,9 +8,8 @@
 namespace game::testing {
 
 inline engine::Instance& arm(GameTest& t, int number) {
-  t.start();
+  t.start_without_spawner();
   engine::World& w = t.world;
-  w.destroy_all(w.types().id("Vrag"));
   w.destroy_all(w.types().id("weamonhas"));
   t.state().weamon = number;
   Person& p = t.hero();

@@ -15,10 +15,11 @@ namespace {
 
 TEST(Play, ShootingAnEnemyDeadPaysAndLeavesACorpse) {
   GameTest t;
-  t.start();
-  t.world.destroy_all(t.world.types().id("Vrag"));  // only the enemy placed here
-  t.frames(80);                                     // the banner has opened and closed
+  t.start_without_spawner();  // only the enemy placed here
+  t.frames(80);               // the banner has opened and closed
   Person& p = t.hero();
+  ASSERT_EQ(p.level, 1);
+  ASSERT_EQ(p.money, 0);
   p.set_position(1000, 260);
   engine::Instance* e = t.world.get(t.world.create("object11", 1300, 270));
   ASSERT_NE(e, nullptr);
@@ -28,7 +29,7 @@ TEST(Play, ShootingAnEnemyDeadPaysAndLeavesACorpse) {
     t.frames(1);
   }
   EXPECT_EQ(t.world.get(enemy), nullptr) << "the enemy should have died";
-  EXPECT_GT(p.money, 0);
+  EXPECT_EQ(p.money, 10) << "object11's reward at level 1, paid once";
   EXPECT_LT(p.patron[0], 70);
   EXPECT_EQ(t.count("object55d"), 1);
 }

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <optional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -78,6 +79,18 @@ struct ContinueCase {
   bool reset = false;               // the options' reset before the continue
   SaveValues want;
 };
+
+void PrintTo(const ContinueCase& c, std::ostream* out) {
+  *out << c.name << ": ";
+  if (c.file)
+    *out << "file " << ::testing::PrintToString(*c.file);
+  else
+    *out << "no file";
+  if (c.reset) *out << ", reset";
+  const shell::SaveValues& w = c.want;
+  *out << "; want level " << w.level << ", hg " << w.hg << ", money " << w.money << ", have_weapon " << w.have_weapon1
+       << " " << w.have_weapon2 << ", weapon " << w.weapon;
+}
 
 class SaveFileContinue : public ::testing::TestWithParam<ContinueCase> {};
 

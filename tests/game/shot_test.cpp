@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,12 +20,6 @@ using engine::Instance;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kShotY = 264;  // a pistol's height over the inoL walk line
-
-// level1 without its spawner: only the enemies a test makes are there.
-void quiet_level(GameTest& t) {
-  t.start();
-  t.world.destroy_all(t.world.types().require("Vrag"));
-}
 
 // An enemy variable, or NaN (and a failure) when the type declares none.
 double read(Instance& e, const char* name) {
@@ -96,7 +91,7 @@ TEST(ShotSweep, StopsAtTheFirstEvenStepThatReachesTheNearEdgeAndHitsInThatStep) 
   for (Approach a : {Approach{1, 3}, {1, 4}, {1, 41}, {-1, 3}, {-1, 4}, {-1, 41}}) {
     SCOPED_TRACE("facing " + std::to_string(a.facing) + ", gap " + std::to_string(a.gap));
     GameTest t;
-    quiet_level(t);
+    t.start_without_spawner();
     Instance& e = walker(t, "object11", 1000, 270, "inoL");
     Span span = solid_span(e, kShotY);
     ASSERT_LE(span.first, span.last) << "object11 has no solid pixel at the shot's height";
@@ -119,11 +114,51 @@ TEST(ShotSweep, StopsAtTheFirstEvenStepThatReachesTheNearEdgeAndHitsInThatStep) 
   }
 }
 
+// Close up, where the first step alone decides: a sweep that skipped it
+// would stop 2 px too far on. A pixel column c covers [c, c + 1), so a
+// right-going shot is on the body at its first column, a left-going one
+// only once past the last column's right edge.
+struct SweepStop {
+  double facing;
+  double gap;        // from the shot to the enemy's near edge
+  double travelled;  // to where the shot stops and hits
+};
+
+void PrintTo(const SweepStop& c, std::ostream* out) {
+  *out << (c.facing > 0 ? "right" : "left") << ", gap " << c.gap << " px, stops " << c.travelled << " px on";
+}
+
+class ShotSweepStop : public ::testing::TestWithParam<SweepStop> {};
+
+TEST_P(ShotSweepStop, StopsAtTheFirstStepThatReachesTheBody) {
+  const SweepStop& c = GetParam();
+  GameTest t;
+  t.start_without_spawner();
+  Instance& e = walker(t, "object11", 1000, 270, "inoL");
+  double x0 = start_x(solid_span(e, kShotY), {c.facing, c.gap});
+  shot(t, "Bullet", x0, kShotY, c.facing);
+  t.frames(1);
+  EXPECT_EQ(t.count("Bullet"), 0);
+  EXPECT_EQ(read(e, "gp"), 1000 - 45);
+  ASSERT_FALSE(gore(t).empty());
+  EXPECT_EQ(gore(t).front()->xstart(), x0 + c.travelled * c.facing);  // the chunks start where the shot stood
+}
+
+INSTANTIATE_TEST_SUITE_P(CloseUp, ShotSweepStop,
+                         ::testing::Values(SweepStop{1, 0, 2}, SweepStop{1, 1, 2}, SweepStop{1, 2, 2},
+                                           SweepStop{1, 3, 4}, SweepStop{1, 4, 4}, SweepStop{-1, 0, 2},
+                                           SweepStop{-1, 1, 2}, SweepStop{-1, 2, 4}, SweepStop{-1, 3, 4},
+                                           SweepStop{-1, 4, 6}),
+                         [](const auto& c) {
+                           return std::string(c.param.facing > 0 ? "Right" : "Left") + "Gap" +
+                                  std::to_string(static_cast<int>(c.param.gap));
+                         });
+
 TEST(ShotSweep, AnEdgeAtTheEndOfTheStretchIsMetOneStepLater) {
   for (Approach a : {Approach{1, 79}, {1, 80}, {-1, 79}, {-1, 80}}) {
     SCOPED_TRACE("facing " + std::to_string(a.facing) + ", gap " + std::to_string(a.gap));
     GameTest t;
-    quiet_level(t);
+    t.start_without_spawner();
     Instance& e = walker(t, "object11", 1000, 270, "inoL");
     double x0 = start_x(solid_span(e, kShotY), a);
     engine::Handle b = shot(t, "Bullet", x0, kShotY, a.facing);
@@ -140,7 +175,7 @@ TEST(ShotSweep, AnEdgeAtTheEndOfTheStretchIsMetOneStepLater) {
 
 TEST(ShotSweep, AShotWithoutTheSweepJumpsOverANarrowBody) {
   GameTest t;
-  quiet_level(t);
+  t.start_without_spawner();
   Instance& e = walker(t, "object11", 1000, 270, "inoL");
   // Its box is 28 by 8 pixels at half size: it clears the body if that and
   // the body fit within one 80-pixel step.
@@ -199,7 +234,7 @@ TEST(ShotHits, EachShotAppliesItsRowToTheEnemyItMeets) {
   for (const HitCase& c : kHits) {
     SCOPED_TRACE(std::string(c.shot) + " on " + c.enemy);
     GameTest t;
-    quiet_level(t);
+    t.start_without_spawner();
     Instance& e = walker(t, c.enemy, 1000, c.y, c.walk_sprite);
     engine::Handle s = shot(t, c.shot, 1000, c.y - 6, 1);
     t.frames(1);
@@ -218,7 +253,7 @@ TEST(ShotHits, EachShotAppliesItsRowToTheEnemyItMeets) {
 
 TEST(ShotHits, AGuardedHitNeedsTheWalkSpriteButTheStopDoesNot) {
   GameTest t;
-  quiet_level(t);
+  t.start_without_spawner();
   Instance& e = walker(t, "object11", 1000, 270, "sprite131t");
   write(e, "run", 4);
   shot(t, "Bullet", 1000, kShotY, 1);
@@ -232,7 +267,7 @@ TEST(ShotHits, AGuardedHitNeedsTheWalkSpriteButTheStopDoesNot) {
 // lands the hit through the second and throws the gore at its own place.
 TEST(ShotHits, AShotHitsThroughAnotherOfItsObjectAndOnlyOncePerFrame) {
   GameTest t;
-  quiet_level(t);
+  t.start_without_spawner();
   Instance& e = walker(t, "object11", 1000, 270, "inoL");
   engine::Handle far = shot(t, "Bullet", 500, kShotY, 1);
   shot(t, "Bullet", 1000, kShotY, 1);
@@ -252,7 +287,7 @@ TEST(ShotHits, ABulletWoundsTheIno3KindOnlyThroughAnotherLiveBullet) {
   for (int bullets : {1, 2}) {
     SCOPED_TRACE(std::to_string(bullets) + " bullets");
     GameTest t;
-    quiet_level(t);
+    t.start_without_spawner();
     Instance& e = walker(t, "ino3", 1000, 250, "sprite148");
     for (int k = 0; k < bullets; ++k) shot(t, "Bullet", 1000 + 4 * k, 244, 1);
     t.frames(1);
@@ -263,7 +298,7 @@ TEST(ShotHits, ABulletWoundsTheIno3KindOnlyThroughAnotherLiveBullet) {
 
 TEST(ShotHits, APiercingShotFlinchesAWalkerOncePerPass) {
   GameTest t;
-  quiet_level(t);
+  t.start_without_spawner();
   Instance& e = walker(t, "object11", 1000, 270, "inoL");
   engine::Handle s = shot(t, "pulazz", 940, kShotY, 1);
   t.frames(4);
@@ -276,7 +311,7 @@ TEST(ShotHits, APiercingShotFlinchesAWalkerOncePerPass) {
 
 TEST(ShotFlight, AShotFliesAtFullSpeedUntilItLeavesTheRoom) {
   GameTest t;
-  quiet_level(t);
+  t.start_without_spawner();
   engine::Handle s = shot(t, "Bullet", 3000, 100, 1);
   EXPECT_EQ(t.world.get(s)->xscale(), 0.5);
   EXPECT_EQ(t.world.get(s)->yscale(), 0.5);
@@ -292,7 +327,7 @@ TEST(ShotFlight, EveryShotIsRemovedOnceWhollyOutsideTheRoom) {
     for (double facing : {1.0, -1.0}) {
       SCOPED_TRACE(std::string(row.name) + (facing > 0 ? " right" : " left"));
       GameTest t;
-      quiet_level(t);
+      t.start_without_spawner();
       shot(t, row.name, facing > 0 ? 5990 : 10, 100, facing);
       t.frames(1);
       EXPECT_EQ(t.count(row.name), 0);

@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <memory>
+#include <ostream>
+#include <string>
 
 #include "engine/sdl/render_strip.h"
 
@@ -155,10 +157,16 @@ TEST_F(RendererTest, AdditiveRectangleAddsToWhatIsThere) {
 }
 
 struct BarCase {
+  const char* name;
   int direction;
   int filled_x, filled_y;  // a point in the filled half
   int back_x, back_y;      // a point in the other half
 };
+
+void PrintTo(const BarCase& c, std::ostream* out) {
+  *out << c.name << ": direction " << c.direction << ", filled at (" << c.filled_x << ", " << c.filled_y
+       << "), back at (" << c.back_x << ", " << c.back_y << ")";
+}
 
 class RendererBarTest : public RendererTest, public ::testing::WithParamInterface<BarCase> {};
 
@@ -186,9 +194,12 @@ TEST_P(RendererBarTest, HalfFullBarShowsTheMixedColourOnItsSide) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Directions, RendererBarTest,
-                         ::testing::Values(BarCase{0, 120, 320, 180, 320}, BarCase{5, 120, 320, 180, 320},
-                                           BarCase{1, 180, 320, 120, 320}, BarCase{2, 150, 305, 150, 335},
-                                           BarCase{3, 150, 335, 150, 305}));
+                         ::testing::Values(BarCase{"FromLeft", 0, 120, 320, 180, 320},
+                                           BarCase{"UnknownCodeFromLeft", 5, 120, 320, 180, 320},
+                                           BarCase{"FromRight", 1, 180, 320, 120, 320},
+                                           BarCase{"FromTop", 2, 150, 305, 150, 335},
+                                           BarCase{"FromBottom", 3, 150, 335, 150, 305}),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(RendererTest, EmptyBarWithoutBackDrawsNothing) {
   DrawHealthBar bar;
@@ -457,10 +468,18 @@ double area(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
 }
 
 struct StripCase {
+  const char* name;
   std::vector<TexturedVertex> vertices;
   bool repeat;
   std::size_t triangles;  // the list's length in triangles
 };
+
+void PrintTo(const StripCase& c, std::ostream* out) {
+  *out << c.name << ":";
+  for (const TexturedVertex& v : c.vertices) *out << " (" << v.x << ", " << v.y << " at " << v.u << ", " << v.v << ")";
+  *out << (c.repeat ? ", repeat" : ", no repeat") << ", " << c.triangles
+       << (c.triangles == 1 ? " triangle" : " triangles");
+}
 
 class RendererStripTest : public ::testing::TestWithParam<StripCase> {};
 
@@ -483,17 +502,19 @@ TEST_P(RendererStripTest, CoversTheSameAreaWithTexturePointsInRange) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RendererStripTest,
-                         ::testing::Values(
-                             // Inside one copy: two triangles, as they are.
-                             StripCase{
-                                 {{0, 0, 0.1, 0.1}, {0, 10, 0.1, 0.9}, {10, 0, 0.9, 0.1}, {10, 10, 0.9, 0.9}}, true, 2},
-                             // Shifted whole copies away from [0, 1]: no cuts.
-                             StripCase{{{0, 0, 3.25, -2}, {0, 10, 3.25, -1}, {10, 0, 4, -2}}, true, 1},
-                             // Across u = 1 and v = 1: cut into pieces.
-                             StripCase{{{0, 0, 0.5, 0.5}, {0, 10, 0.5, 1.5}, {10, 0, 1.5, 0.5}}, true, 4},
-                             // Without repeat, clamped and left whole.
-                             StripCase{{{0, 0, -1, 0}, {0, 10, 2, 1}, {10, 0, 3, 0}, {10, 10, 1, 1}}, false, 2}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RendererStripTest,
+    ::testing::Values(
+        // Inside one copy: two triangles, as they are.
+        StripCase{
+            "InsideOneCopy", {{0, 0, 0.1, 0.1}, {0, 10, 0.1, 0.9}, {10, 0, 0.9, 0.1}, {10, 10, 0.9, 0.9}}, true, 2},
+        // Shifted whole copies away from [0, 1]: no cuts.
+        StripCase{"WholeCopiesAway", {{0, 0, 3.25, -2}, {0, 10, 3.25, -1}, {10, 0, 4, -2}}, true, 1},
+        // Across u = 1 and v = 1: cut into pieces.
+        StripCase{"AcrossTheEdges", {{0, 0, 0.5, 0.5}, {0, 10, 0.5, 1.5}, {10, 0, 1.5, 0.5}}, true, 4},
+        // Without repeat, clamped and left whole.
+        StripCase{"ClampedWithoutRepeat", {{0, 0, -1, 0}, {0, 10, 2, 1}, {10, 0, 3, 0}, {10, 10, 1, 1}}, false, 2}),
+    [](const auto& c) { return std::string(c.param.name); });
 
 TEST(RendererStrip, CutPointsCarryInterpolatedColour) {
   std::vector<TexturedVertex> strip{{0, 0, 0, 0, kBlack, 1}, {0, 10, 0, 1, kBlack, 1}, {20, 0, 2, 0, kWhite, 1}};
