@@ -87,7 +87,7 @@ void PrintTo(const ContinueCase& c, std::ostream* out) {
   else
     *out << "no file";
   if (c.reset) *out << ", reset";
-  const shell::SaveValues& w = c.want;
+  const SaveValues& w = c.want;
   *out << "; want level " << w.level << ", hg " << w.hg << ", money " << w.money << ", have_weapon " << w.have_weapon1
        << " " << w.have_weapon2 << ", weapon " << w.weapon;
 }
