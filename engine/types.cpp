@@ -39,10 +39,11 @@ void TypeRegistry::resolve() {
       types_[static_cast<std::size_t>(a)].family.push_back(t.id);
     }
   }
+  for (const auto& f : on_resolved_) f(*this);
 }
 
 TypeId TypeRegistry::id(std::string_view name) const {
-  auto it = names_.find(std::string(name));
+  auto it = names_.find(name);
   return it == names_.end() ? kNoType : it->second;
 }
 

@@ -47,6 +47,9 @@ class TypeRegistry {
   // Types may name parents and collision types registered later; resolve() links them.
   TypeId add(TypeDef def);
   void resolve();  // throws std::invalid_argument naming what is unknown
+  // Runs at the end of every resolve(), once all types are known: the place
+  // to turn the names a game looks up every frame into ids, once per world.
+  void on_resolved(std::function<void(const TypeRegistry&)> f) { on_resolved_.push_back(std::move(f)); }
 
   TypeId id(std::string_view name) const;  // kNoType when unknown
   TypeId require(std::string_view name) const;  // throws when unknown
@@ -58,8 +61,14 @@ class TypeRegistry {
  private:
   const Catalogue& art_;
   std::vector<TypeInfo> types_;
-  std::unordered_map<std::string, TypeId> names_;
+  // Looked up by string_view without building a string.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, TypeId, NameHash, std::equal_to<>> names_;
   std::vector<TypeId> solid_;
+  std::vector<std::function<void(const TypeRegistry&)>> on_resolved_;
 };
 
 }  // namespace engine

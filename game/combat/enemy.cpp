@@ -52,9 +52,9 @@ void Enemy::on_end_step() {
   stun();
   flinch();
   die();
-  take_hits(*this, melee_and_shot_tests());
+  take_hits(*this, melee_and_shot_tests(), ids_.melee_and_shot_hitters);
   rise();
-  take_hits(*this, flame_tests());
+  take_hits(*this, flame_tests(), ids_.flame_hitters);
   contact();
   attack();
   retreat();
@@ -80,7 +80,7 @@ void Enemy::on_animation_end() {
 // ---- helpers -----------------------------------------------------------------
 
 Instance* Enemy::target() const {
-  engine::TypeId t = world().types().id(kind_.target);
+  engine::TypeId t = ids_.targets[static_cast<std::size_t>(&kind_ - enemy_kinds().data())];
   return t == engine::kNoType ? nullptr : world().first(t);
 }
 
@@ -205,8 +205,9 @@ void Enemy::shove() {
 
 void register_enemies(engine::World& world) {
   register_spawner(world);
+  auto ids = resolved_ids<EnemyIds>(world.types());
   for (const EnemyKind& k : enemy_kinds()) {
-    engine::TypeDef def = object_of_row<Enemy>(k.object, k, {.sprite = k.sprites->rise});
+    engine::TypeDef def = object_of_row<Enemy>(k.object, k, ids, {.sprite = k.sprites->rise});
     def.vars.add("gp", &Enemy::gp).add("run", &Enemy::run).add("stt", &Enemy::stt);
     world.types().add(def);
   }

@@ -7,6 +7,7 @@
 
 #include "engine/instance.h"
 #include "engine/point.h"
+#include "game/combat/enemy_ids.h"
 #include "game/combat/enemy_kinds.h"
 #include "game/common/enemy_states.h"
 
@@ -33,7 +34,7 @@ struct Hit {
 
 class Enemy : public engine::Instance {
  public:
-  explicit Enemy(const EnemyKind& kind) : kind_(kind) {}
+  Enemy(const EnemyKind& kind, const EnemyIds& ids) : kind_(kind), ids_(ids) {}
 
   double gp = 0;   // hit points
   double run = 0;  // state
@@ -77,6 +78,7 @@ class Enemy : public engine::Instance {
   void shove();
 
   const EnemyKind& kind_;
+  const EnemyIds& ids_;
   SpriteIds sprites_{};
 };
 

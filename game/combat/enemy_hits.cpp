@@ -78,14 +78,14 @@ const std::vector<HitTest>& flame_tests() {
   return tests;
 }
 
-void take_hits(Enemy& enemy, const std::vector<HitTest>& tests) {
+void take_hits(Enemy& enemy, const std::vector<HitTest>& tests, const std::vector<engine::TypeId>& hitters) {
   engine::World& world = enemy.world();
   auto column = static_cast<std::size_t>(enemy.kind().group);
-  for (const HitTest& test : tests) {
+  for (std::size_t k = 0; k < tests.size(); ++k) {
+    const HitTest& test = tests[k];
     const std::optional<double>& damage = test.damage[column];
     if (!damage || !guard_holds(enemy, test.guard)) continue;
-    engine::TypeId hitter = world.types().id(test.hitter);
-    if (hitter != engine::kNoType && world.meeting(enemy, hitter)) land(enemy, test, *damage);
+    if (hitters[k] != engine::kNoType && world.meeting(enemy, hitters[k])) land(enemy, test, *damage);
   }
 }
 

@@ -37,7 +37,8 @@ const std::vector<HitTest>& melee_and_shot_tests();
 // Tested after the rise block.
 const std::vector<HitTest>& flame_tests();
 
-// Hitter objects not registered in the world are skipped.
-void take_hits(Enemy& enemy, const std::vector<HitTest>& tests);
+// `hitters` holds each test's hitter type; those the world does not
+// register are skipped.
+void take_hits(Enemy& enemy, const std::vector<HitTest>& tests, const std::vector<engine::TypeId>& hitters);
 
 }  // namespace game::combat

@@ -18,11 +18,20 @@ constexpr int kHitGore = 3;
 
 }  // namespace
 
+void ShotIds::resolve(const engine::TypeRegistry& types) {
+  enemies.clear();
+  for (const ShotRow& row : shot_rows()) {
+    std::vector<engine::TypeId>& ids = enemies.emplace_back();
+    for (const ShotEntry& entry : row.steps) ids.push_back(types.id(entry.enemy));
+  }
+  sweep_target = types.id("object11");
+}
+
 void Shot::on_create() { set_scale(0.5, 0.5); }
 
 void Shot::on_step() {
   if (row_.sweep) sweep();
-  for (const ShotEntry& entry : row_.steps) apply(entry);
+  for (std::size_t k = 0; k < row_.steps.size(); ++k) apply(row_.steps[k], enemies_[k]);
 }
 
 // Only the first test is paid when nothing is ahead; otherwise the shot
@@ -30,7 +39,7 @@ void Shot::on_step() {
 void Shot::sweep() {
   double h = hspeed();
   if (engine::eq(h, 0)) return;
-  TypeId target = world().types().id("object11");
+  TypeId target = ids_.sweep_target;
   if (!world().on_segment(x(), y(), x() + h, y(), target)) return;
   double s = h > 0 ? 1 : -1;
   double v = std::fabs(h);
@@ -46,8 +55,7 @@ void Shot::sweep() {
 
 // A removed shot still runs its remaining entries, but no longer counts as
 // a live shot that an enemy meets. Every enemy type a row names is an Enemy.
-void Shot::apply(const ShotEntry& entry) {
-  TypeId enemies = world().types().id(entry.enemy);
+void Shot::apply(const ShotEntry& entry, TypeId enemies) {
   if (enemies == engine::kNoType) return;
   if (entry.action == ShotAction::stop) {
     if (world().meeting(*this, enemies)) destroy();
@@ -81,7 +89,9 @@ Hit Shot::hit_of(const ShotEntry& entry) const {
 }
 
 void register_shots(engine::World& world) {
-  for (const ShotRow& row : shot_rows()) world.types().add(object_of_row<Shot>(row.name, row, {.sprite = row.sprite}));
+  auto ids = resolved_ids<ShotIds>(world.types());
+  for (const ShotRow& row : shot_rows())
+    world.types().add(object_of_row<Shot>(row.name, row, ids, {.sprite = row.sprite}));
 }
 
 }  // namespace game::combat

@@ -10,9 +10,18 @@
 
 namespace game::combat {
 
+// The types the shots look up in every step, by id.
+struct ShotIds {
+  std::vector<std::vector<engine::TypeId>> enemies;  // by row of shot_rows(), by step entry
+  engine::TypeId sweep_target = engine::kNoType;
+
+  void resolve(const engine::TypeRegistry& types);
+};
+
 class Shot : public engine::Instance {
  public:
-  explicit Shot(const ShotRow& row) : row_(row) {}
+  Shot(const ShotRow& row, const ShotIds& ids)
+      : row_(row), enemies_(ids.enemies[static_cast<std::size_t>(&row - shot_rows().data())]), ids_(ids) {}
 
   void on_create() override;
   void on_step() override;
@@ -20,10 +29,12 @@ class Shot : public engine::Instance {
 
  private:
   void sweep();
-  void apply(const ShotEntry& entry);
+  void apply(const ShotEntry& entry, engine::TypeId enemies);
   Hit hit_of(const ShotEntry& entry) const;
 
   const ShotRow& row_;
+  const std::vector<engine::TypeId>& enemies_;
+  const ShotIds& ids_;
 };
 
 }  // namespace game::combat

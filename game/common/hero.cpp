@@ -1,5 +1,7 @@
 #include "game/common/hero.h"
 
+#include "game/common/state.h"
+
 namespace game {
 
 double* HeroRecord::ammo(double weapon) {
@@ -7,7 +9,7 @@ double* HeroRecord::ammo(double weapon) {
   return n ? &patron[static_cast<std::size_t>(n->number - 1)] : nullptr;
 }
 
-Hero* hero(engine::World& world) { return static_cast<Hero*>(world.first("person")); }
+Hero* hero(engine::World& world) { return static_cast<Hero*>(world.first(state(world).hero_type)); }
 
 std::string_view pose_of(const engine::Instance& i) {
   const engine::SpriteInfo* s = i.world().art().sprite(i.sprite());

@@ -18,6 +18,7 @@ struct GameState {
   double health = 100;
   double index = 0;
   Config config;
+  engine::TypeId hero_type = engine::kNoType;  // set when the hero's type is registered
 
   // The owned flag of a number, or null outside 1 .. end marker.
   double* owned_firearm(double n);

@@ -234,7 +234,7 @@ void register_player(engine::World& world) {
       .add<Hero>("sh1", &Hero::sh1)
       .add<Hero>("sh2", &Hero::sh2)
       .add<Hero>("sh3", &Hero::sh3);
-  types.add(person);
+  state(world).hero_type = types.add(person);
   engine::TypeDef spawner = object<HeroSpawner>("object198", {.visible = false, .persistent = true});
   spawner.vars.add("asd", &HeroSpawner::asd);
   types.add(spawner);
