@@ -168,7 +168,9 @@ bool Instance::advance_animation() {
 
 void Instance::set_timer(int index, double frames) {
   if (index < 0 || index >= kTimerCount) return;
-  timers_[static_cast<std::size_t>(index)] = le(frames, 0) ? -1 : frames;
+  auto k = static_cast<std::size_t>(index);
+  timers_[k] = le(frames, 0) ? -1 : frames;
+  timer_set_in_[k] = world_->frame_count();
 }
 
 double Instance::timer(int index) const {

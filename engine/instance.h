@@ -108,8 +108,9 @@ class Instance {
   bool solid = false;
   bool persistent = false;
 
-  // Timers 0..9 count down once a frame and fire when they reach 0. Setting
-  // 0 or below turns one off; setting a running one starts it again.
+  // Timers 0..9 count down once a frame and fire when they reach 0: one set
+  // to k fires ceil(k) frames after the frame that set it, whatever event set
+  // it. Setting 0 or below turns one off; setting a running one starts it again.
   void set_timer(int index, double frames);
   double timer(int index) const;  // -1 when off
 
@@ -150,6 +151,7 @@ class Instance {
   SpriteId mask_ = kNoSprite;
   double xscale_ = 1, yscale_ = 1;
   std::array<double, kTimerCount> timers_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+  std::array<std::uint64_t, kTimerCount> timer_set_in_{};  // frame of the last set_timer
 };
 
 }  // namespace engine

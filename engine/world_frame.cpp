@@ -47,14 +47,18 @@ void World::step() {
   reclaim();
 }
 
+// A timer set earlier in this frame (begin step, a lower timer's handler,
+// another instance's handler) waits for the next pass, or it would fire a
+// frame early.
 void World::run_timers() {
   std::size_t n = order_.size();
   for (std::size_t k = 0; k < n; ++k) {
     Instance* i = order_[k];
     for (int t = 0; t < kTimerCount; ++t) {
       if (!i->live_ || !i->active_) break;
-      double& left = i->timers_[static_cast<std::size_t>(t)];
-      if (left < 0) continue;
+      auto slot = static_cast<std::size_t>(t);
+      double& left = i->timers_[slot];
+      if (left < 0 || i->timer_set_in_[slot] == frames_) continue;
       left -= 1;
       if (le(left, 0)) {
         left = -1;

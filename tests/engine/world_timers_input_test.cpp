@@ -1,6 +1,8 @@
 // Timers, key states and touches.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "world_fixture.h"
 
 namespace engine::testing {
@@ -54,6 +56,72 @@ TEST(Timers, SettingARunningTimerStartsItAgain) {
   t.world.create("clock", 0, 0);
   t.frames(8);
   EXPECT_EQ(fired, (std::vector<std::uint64_t>{5}));
+}
+
+// Where a timer is set in frame 2: in an event of clock `by` (clocks 0 and 1
+// in creation order), on clock `target`; target 2 is an instance that the
+// event creates and that sets its own timer in its creation event.
+struct Setting {
+  const char* where;
+  enum class In { begin_step, timer, step } in;
+  int by;
+  int trigger;  // In::timer: the timer whose handler sets it
+  int target;
+  int index;         // the timer set
+  bool due = false;  // the target was already running, due to fire in frame 2
+};
+
+// Frames in which the set timer fired, after it was set to `value` in frame 2.
+std::vector<std::uint64_t> fired_after(const Setting& s, double value) {
+  WorldTest t;
+  std::vector<std::uint64_t> fired;
+  std::vector<Handle> clocks;
+  auto clock = [&](int n) { return t.world.get(clocks[static_cast<std::size_t>(n)]); };
+  auto set_in = [&](Setting::In in, Instance& i) {
+    if (in != s.in || t.world.frame_count() != 2 || &i != clock(s.by)) return false;
+    if (s.target == 2) t.world.create("made", 0, 0);
+    else clock(s.target)->set_timer(s.index, value);
+    return true;
+  };
+  auto record = [&](Instance&, int k) {
+    if (k == s.index) fired.push_back(t.world.frame_count());
+  };
+  t.add("clock", {.begin_step = [&](Instance& i) { set_in(Setting::In::begin_step, i); },
+                  .step = [&](Instance& i) { set_in(Setting::In::step, i); },
+                  .timer = [&](Instance& i, int k) {
+                    if (k == s.trigger && set_in(Setting::In::timer, i)) return;
+                    if (s.target < 2 && &i == clock(s.target)) record(i, k);
+                  }});
+  t.add("made", {.create = [&](Instance& i) { i.set_timer(s.index, value); }, .timer = record});
+  t.begin();
+  for (int n = 0; n < 2; ++n) clocks.push_back(t.world.create("clock", 0, 0));
+  if (s.in == Setting::In::timer) clock(s.by)->set_timer(s.trigger, 2);
+  if (s.due) clock(s.target)->set_timer(s.index, 2);
+  t.frames(10);
+  return fired;
+}
+
+TEST(Timers, FireCeilKFramesAfterTheFrameThatSetThemWhoeverSetsThem) {
+  using In = Setting::In;
+  const std::vector<Setting> settings = {
+      {"in a lower timer's handler", In::timer, 0, 0, 0, 3},
+      {"in a higher timer's handler", In::timer, 0, 5, 0, 2},
+      {"in its own handler", In::timer, 0, 4, 0, 4},
+      {"on a later instance, in a timer's handler", In::timer, 0, 0, 1, 0},
+      {"on an earlier instance, in a timer's handler", In::timer, 1, 0, 0, 0},
+      {"restarted while due, in a lower timer's handler", In::timer, 0, 0, 0, 3, true},
+      {"restarted while due, on a later instance in a timer's handler", In::timer, 0, 0, 1, 0, true},
+      {"in the begin step", In::begin_step, 0, 0, 0, 0},
+      {"on a later instance, in the begin step", In::begin_step, 0, 0, 1, 0},
+      {"in the step", In::step, 0, 0, 0, 0},
+      {"on an earlier instance, in the step", In::step, 1, 0, 0, 0},
+      {"in the creation of an instance made in the begin step", In::begin_step, 0, 0, 2, 0},
+      {"in the creation of an instance made in a timer's handler", In::timer, 0, 1, 2, 0},
+  };
+  for (const Setting& s : settings)
+    for (double value : {0.5, 1.0, 2.5, 4.0})
+      EXPECT_EQ(fired_after(s, value), (std::vector<std::uint64_t>{2 + static_cast<std::uint64_t>(std::ceil(value))}))
+          << "set to " << value << " " << s.where;
 }
 
 struct KeyLog {

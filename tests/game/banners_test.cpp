@@ -44,6 +44,7 @@ TEST(BannerBar, OpensInNineStepsAndReleasesALockWhateverSetIt) {
 struct Flight {
   const char* type;
   int slow_after;  // timer 0: the fast entry's steps are one fewer
+  int fast_after;  // timer 1, set when the slow drift begins
   double qwe_when_slow;
   bool removed_at_120;
 };
@@ -67,7 +68,11 @@ TEST_P(BannerFlight, FastThenSlowThenFastAndGoneAfter120Frames) {
   t.frames(1);
   EXPECT_EQ(*b->var("q"), 1);
   EXPECT_DOUBLE_EQ(std::abs(*b->var("qwe") - f.qwe_when_slow), 2);
-  t.frames(119 - f.slow_after);
+  t.frames(f.fast_after - 1);
+  EXPECT_EQ(*b->var("q"), 1);
+  t.frames(1);
+  EXPECT_EQ(*b->var("q"), 2) << "the fast exit begins " << f.slow_after + f.fast_after << " frames after creation";
+  t.frames(119 - f.slow_after - f.fast_after);
   ASSERT_EQ(t.world.get(h), b);
   EXPECT_EQ(*b->var("q"), 2);
   t.frames(1);
@@ -75,8 +80,9 @@ TEST_P(BannerFlight, FastThenSlowThenFastAndGoneAfter120Frames) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Banners, BannerFlight,
-                         ::testing::Values(Flight{"logo_text_new", 20, 216, false}, Flight{"object196", 20, 484, true},
-                                           Flight{"object199", 30, 344, true}, Flight{"object200", 30, 294, true}),
+                         ::testing::Values(Flight{"logo_text_new", 20, 30, 216, false},
+                                           Flight{"object196", 20, 30, 484, true}, Flight{"object199", 30, 40, 344, true},
+                                           Flight{"object200", 30, 40, 294, true}),
                          [](const auto& c) { return std::string(c.param.type); });
 
 // Yellow texts in the banner fonts drawn in the last frame.

@@ -21,7 +21,8 @@ void touch_for_a_frame(GameTest& t, double x) {
 }
 
 // Contact in frame k: the fade comes in frame k + 60, its 40th step ends
-// frame k + 99 fully opaque, and the shop's first frame is k + 100.
+// frame k + 99 fully opaque, the room changes at the end of frame k + 100
+// and the shop's first frame is k + 101.
 TEST(EndExit, OneFrameOfContactLeadsToTheShop100FramesLater) {
   GameTest t;
   t.start();
@@ -33,7 +34,7 @@ TEST(EndExit, OneFrameOfContactLeadsToTheShop100FramesLater) {
   t.frames(1);
   ASSERT_EQ(t.count("object45"), 1);
   engine::Handle fade = t.world.first("object45")->handle();
-  t.frames(38);
+  t.frames(39);
   EXPECT_EQ(t.world.room_name(), "level1");
   t.frames(1);
   EXPECT_EQ(t.world.room_name(), "room5");
