@@ -41,6 +41,15 @@ engine::Point ammo_place(double weapon) {
 
 }  // namespace
 
+const std::string& HudText::of(double value) {
+  if (!formatted_ || value != value_) {
+    text_ = prefix_ + engine::to_text(value);
+    value_ = value;
+    formatted_ = true;
+  }
+  return text_;
+}
+
 void Panel::on_draw(engine::Drawing& d) {
   engine::World& w = world();
   if (Hero* p = hero(w)) {
@@ -48,11 +57,11 @@ void Panel::on_draw(engine::Drawing& d) {
     double weapon = state(w).weapon;
     if (const double* ammo = p->ammo(weapon)) {
       engine::Point at = ammo_place(weapon);
-      text_at(d, w, at.x, at.y, "A: " + engine::to_text(*ammo));
+      text_at(d, w, at.x, at.y, ammo_.of(*ammo));
     }
-    text_at(d, w, 280, 50, "$: " + engine::to_text(p->money));
-    text_at(d, w, 710, 90, ": " + engine::to_text(p->hg));
-    text_at(d, w, 410, 90, "Level: " + engine::to_text(p->level));
+    text_at(d, w, 280, 50, money_.of(p->money));
+    text_at(d, w, 710, 90, lives_.of(p->hg));
+    text_at(d, w, 410, 90, level_.of(p->level));
   }
   engine::Point icon = w.view().at(670, 110);
   d.sprite(w.art().sprite_id("sprite133"), frame, icon.x, icon.y, 1, 1, 0, engine::kWhite, 1);

@@ -2,15 +2,33 @@
 // The HUD over the play: the texts of the hero's values with the lives
 // icon (panel), and the two bars of the game-wide health (HP, SCALA). HP
 // also fills health at its creation and takes a life when it falls below 0.
+#include <string>
+
 #include "engine/colour.h"
 #include "engine/instance.h"
 #include "engine/world.h"
 
 namespace game {
 
+// A HUD text, formatted again only when its value changes.
+class HudText {
+ public:
+  explicit HudText(const char* prefix) : prefix_(prefix) {}
+  const std::string& of(double value);
+
+ private:
+  std::string prefix_;
+  std::string text_;
+  double value_ = 0;
+  bool formatted_ = false;
+};
+
 class Panel : public engine::Instance {
  public:
   void on_draw(engine::Drawing& d) override;
+
+ private:
+  HudText ammo_{"A: "}, money_{"$: "}, lives_{": "}, level_{"Level: "};
 };
 
 struct BarRow {

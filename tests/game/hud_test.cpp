@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/drawing.h"
+#include "engine/real.h"
 #include "engine/recording_canvas.h"
 #include "game/common/colours.h"
 #include "game/common/draw_text_ol.h"
@@ -116,6 +117,19 @@ TEST(Panel, MoneyLivesAndLevelKeepTheirScreenPlaces) {
     ASSERT_EQ(texts.count(text), 1u) << text;
     EXPECT_EQ(texts[text].x, at.x) << text;
     EXPECT_EQ(texts[text].y, at.y) << text;
+  }
+}
+
+// The texts are formatted once per value: each change shows at once, and
+// a value changing back shows its old text again.
+TEST(Panel, TextsFollowEveryChangeOfTheirValues) {
+  GameTest t;
+  t.start();
+  Person& p = t.hero();
+  for (double money : {0.0, 10.0, 10.0, 13.7, 0.0, -0.0, 1e9}) {
+    p.money = money;
+    t.frames(1);
+    EXPECT_EQ(hud_texts(t).count("$: " + engine::to_text(money)), 1u) << money;
   }
 }
 
