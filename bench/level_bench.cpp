@@ -1,7 +1,7 @@
 // The cost of one frame of the game room in a heavy moment: level 10, 100
 // live enemies with their corpses, gore from a steady stream of shots, and
-// super mode's 300 companions. The draw phase records its commands; nothing
-// is rendered.
+// super mode's 300 companions; and of a crowd of thousands on the hero. The
+// draw phase records its commands; nothing is rendered.
 #include <benchmark/benchmark.h>
 
 #include "engine/recording_canvas.h"
@@ -38,9 +38,13 @@ void BM_Level1Frame(benchmark::State& state) {
   world.input().key_up(game::keys::kMelee);
   engine::TypeId enemy = world.types().id("object11");
   // A shot each frame, alternately left and right, and the fallen replaced.
+  // The crowd attacking the hero stops his shots unhurt, so one in sixty
+  // starts clear of it, meets the walkers behind and now and then kills.
   auto frame = [&](int k) {
-    engine::Instance* shot = world.get(world.create("Cullett", hero->x(), hero->y() + 15));
-    if (shot) shot->set_motion(360, k % 2 ? 80 : -80);
+    double side = k % 2 ? 1 : -1;
+    double from = k % 60 == 0 ? side * 150 : 0;
+    engine::Instance* shot = world.get(world.create("Cullett", hero->x() + from, hero->y() + 15));
+    if (shot) shot->set_motion(360, side * 80);
     world.step();
     while (world.count(enemy) < 100) world.create(enemy, 1800 + r.random(1400), 270);
   };
@@ -53,5 +57,26 @@ void BM_Level1Frame(benchmark::State& state) {
   state.counters["gore"] = world.count(world.types().id("objClassicGore1"));
 }
 BENCHMARK(BM_Level1Frame)->Unit(benchmark::kMicrosecond)->Iterations(15);
+
+// A crowd of N enemies piled on the hero, made at once: at level 1 they
+// arrive one per 180 frames, so a game would take hours to gather them. The
+// hero stands without his pose flag, whose retreat visits every enemy of a
+// kind from every one of them.
+void BM_Crowd(benchmark::State& state) {
+  engine::RecordingCanvas canvas;
+  engine::RecordingServices services;
+  engine::World world(assets().catalogue, canvas, services, 4);
+  game::install(world);
+  game::start(world, {});
+  game::Hero* hero = game::hero(world);
+  hero->set_position(3000, 260);
+  engine::Random& r = world.random();
+  for (int k = 0; k < state.range(0); ++k) world.create("object11", 2900 + r.random(200), 270);
+  for (int k = 0; k < 60; ++k) world.step();
+  for (auto _ : state) world.step();
+  state.counters["enemies"] = world.count(world.types().id("object11"));
+  state.counters["instances"] = static_cast<double>(world.instances().size());
+}
+BENCHMARK(BM_Crowd)->Arg(1000)->Arg(2000)->Arg(5000)->Unit(benchmark::kMicrosecond)->Iterations(30);
 
 }  // namespace
