@@ -28,16 +28,23 @@ struct EnemyRow {
 // How long each state lasts follows from these frame counts. A sprite that
 // ends by returning to the walk (or by handing over to the next corpse
 // sprite) plays once; walks and the second corpse sprites loop.
+//
+// A shot puts the flinch sprite on at the walk's frame (setting a sprite
+// keeps the frame), and the animation advances twice more at the walk's
+// speed before the enemy's end step sets the flinch's own. So a flinch has
+// at least the walk's frames plus twice the fastest walk speed of the kinds
+// that show it (inog and the ino3 kind 1.5, the ino2 kind 1); with fewer, a
+// hit late in the walk cycle ends the flinch before it has begun.
 constexpr std::array<EnemyRow, 17> kEnemies{{
     // The inoL kind: object11, object182, inog, inoo (walk line y 270).
     {"sprite1131", Kind::ghoul, Act::rise, 14, false},  // also the ino2 kind's rise; 28 steps at 0.5
     {"inoL", Kind::ghoul, Act::walk, 10, true},         // walk, the hit guard; shots sweep its mask
-    {"inof", Kind::ghoul, Act::flinch, 7, false},       // flinch, also of the ino3 kind
+    {"inof", Kind::ghoul, Act::flinch, 13, false},      // flinch, also of the ino3 kind
     {"sprite131t", Kind::ghoul, Act::attack, 10, true},  // attack: the contact-damage window, 10 steps at 1
     {"sprite133h", Kind::ghoul, Act::reel, 10, false},  // burn, knockback, shove; burn and shove of ino3
     // The ino2 kind: ino2, ino22, ino23 (walk line y 250).
     {"ino2R", Kind::brute, Act::walk, 10, false},  // walk, the hit guard
-    {"ino2U", Kind::brute, Act::flinch, 8, false},  // flinch, burn, knockback, shove
+    {"ino2U", Kind::brute, Act::flinch, 12, false},  // flinch, burn, knockback, shove
     {"ino2F", Kind::brute, Act::attack, 10, false},
     // The ino3 kind: ino3, ino32, ino33 (walk line y 250).
     {"sprite191", Kind::stalker, Act::rise, 14, false},

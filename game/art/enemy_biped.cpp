@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 #include "game/art/style.h"
@@ -195,19 +196,53 @@ Stance attack(double t) {
   return s;
 }
 
-// Thrown back by a hit from the front.
-Stance flinch(double t) {
-  double p = std::sin(std::numbers::pi * (0.2 + 0.8 * t));
+// Blends every posed value of two stances.
+Stance mix(const Stance& a, const Stance& b, double k) {
+  auto m = [k](double x, double y) { return x + (y - x) * k; };
   Stance s;
-  s.lean = -30 * p;
-  s.head = 28 * p;
-  s.front_arm = 28 - 90 * p;
-  s.back_arm = 10 - 80 * p;
-  s.elbow = 25 + 30 * p;
-  s.jaw = 0.8 * p;
-  s.dx = 5 * p;
-  s.front_foot = -6 + 4 * p;
+  s.lean = m(a.lean, b.lean);
+  s.drop = m(a.drop, b.drop);
+  s.dx = m(a.dx, b.dx);
+  s.front_foot = m(a.front_foot, b.front_foot);
+  s.back_foot = m(a.back_foot, b.back_foot);
+  s.front_lift = m(a.front_lift, b.front_lift);
+  s.back_lift = m(a.back_lift, b.back_lift);
+  s.front_arm = m(a.front_arm, b.front_arm);
+  s.back_arm = m(a.back_arm, b.back_arm);
+  s.elbow = m(a.elbow, b.elbow);
+  s.head = m(a.head, b.head);
+  s.jaw = m(a.jaw, b.jaw);
   return s;
+}
+
+// Hit from the front: thrown back with the arms flung out, a stagger step
+// back that catches the weight on bent knees, a hunch with the head down
+// behind a bent arm, then up again into the walk's stance. The first key is
+// already the blow: a flinch plays on from the walk's frame, so a late hit
+// shows only the recovery.
+Stance flinch(double t) {
+  struct Key {
+    double t;
+    Stance s;
+  };
+  static const Key keys[] = {
+      {0.0, {.lean = -26, .dx = 4, .front_lift = 3, .front_arm = 95, .back_arm = -55, .elbow = 40, .head = 26,
+             .jaw = 0.9}},
+      {0.12, {.lean = -36, .drop = 1, .dx = 9, .front_foot = -4, .back_foot = 14, .front_lift = 4, .back_lift = 6,
+              .front_arm = 120, .back_arm = -75, .elbow = 50, .head = 34, .jaw = 1}},
+      {0.3, {.lean = -18, .drop = 7, .dx = 10, .front_foot = -2, .back_foot = 24, .front_arm = 70, .back_arm = -40,
+             .elbow = 45, .head = 16, .jaw = 0.7}},
+      {0.55, {.lean = 12, .drop = 5, .dx = 6, .front_foot = -8, .back_foot = 20, .front_arm = 15, .back_arm = 5,
+              .elbow = 100, .head = -10, .jaw = 0.5}},
+      {0.75, {.lean = 6, .drop = 3, .dx = 3, .back_foot = 14, .front_arm = 20, .back_arm = 15, .elbow = 80, .head = 8,
+              .jaw = 0.6}},
+      {1.0, {.drop = 1.5, .jaw = 0.3}},
+  };
+  std::size_t k = 1;
+  while (k + 1 < std::size(keys) && t > keys[k].t) ++k;
+  const Key& a = keys[k - 1];
+  const Key& b = keys[k];
+  return mix(a.s, b.s, ease((t - a.t) / (b.t - a.t)));
 }
 
 // Reeling backwards, arms flailing: burning, knocked back or shoved.
@@ -257,11 +292,16 @@ Stance dying(const Build& b, double t) {
   return s;
 }
 
-void splash(Figure& f, Point at, double t) {
-  for (int k = 0; k < 4; ++k) {
-    double spread = -20 + 14 * k;
-    Point p = plus(at, -(6 + 22 * t) * std::cos(spread * std::numbers::pi / 180), spread * 0.5 * t + 14 * t * t);
-    f.blob(p, 3.2 * (1 - t) + 0.6, kFresh);
+// Blood bursts from the wound; the drops fall short of the feet line and
+// are gone before the flinch is half over.
+void splash(Figure& f, Point at, double feet, double t) {
+  double u = t / 0.45;
+  if (u >= 1) return;
+  for (int k = 0; k < 5; ++k) {
+    double a = (-24 + 12.0 * k) * std::numbers::pi / 180;
+    Point p = plus(at, -(4 + (20 + 4 * k) * u) * std::cos(a), 20 * std::sin(a) * u + 45 * u * u);
+    p.y = std::min(p.y, feet - 4);
+    f.blob(p, 3.6 * (1 - u) + 1.2, kFresh);
   }
 }
 
@@ -299,7 +339,7 @@ Figure act_of(const Build& b, Act act, double t) {
       return build(b, walk(b, t));
     case Act::flinch: {
       Figure f = build(b, flinch(t));
-      splash(f, {-18, b.feet - b.hip_height - 30}, t);
+      splash(f, {-18, b.feet - b.hip_height - 30}, b.feet, t);
       return f;
     }
     case Act::attack:

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "game/art/art.h"
 #include "game/art/sheet.h"
@@ -46,7 +47,7 @@ TEST(ArtEnemies, FrameCountsSetTheStateLengths) {
   const Case cases[] = {
       {"sprite1131", 12, 16}, {"sprite191", 12, 16},                        // rising from the ground
       {"inoL", 8, 12},        {"ino2R", 8, 12},      {"sprite148", 8, 12},  // walks
-      {"inof", 6, 8},         {"ino2U", 6, 8},                              // flinches
+      {"inof", 13, 16},       {"ino2U", 12, 16},                            // flinches, see below
       {"sprite131t", 8, 12},  {"ino2F", 8, 12},      {"sprite149", 8, 12},  // attacks
       {"sprite133h", 10, 10},                                               // burn, knockback
       {"inoD", 10, 10},                                                     // 20 steps at 0.5
@@ -59,6 +60,35 @@ TEST(ArtEnemies, FrameCountsSetTheStateLengths) {
     EXPECT_LE(row(c.name).frames, c.max);
   }
   EXPECT_EQ(rows().size(), std::size(cases));
+}
+
+// A shot puts the flinch sprite on an enemy at its walk's frame, which may
+// be just short of the walk's frame count. The animation then advances at
+// the walk's speed in the hit's own frame (the enemy holds) and once more
+// in the next (its timer has started the flinch, whose speed the end step
+// sets only after that advance). A flinch that ends in either advance sends
+// the enemy back to walking without a flinch. The walk speeds are copied
+// from the enemy kinds in game/combat, which the art may not include.
+TEST(ArtEnemies, AFlinchOutlastsTheWalkFrameItStartsFrom) {
+  struct Case {
+    const char* enemy;
+    const char* walk;
+    const char* flinch;
+    double walk_speed;
+  };
+  const Case cases[] = {
+      {"object11", "inoL", "inof", 0.5},     {"object182", "inoL", "inof", 0.5},
+      {"inog", "inoL", "inof", 1.5},         {"inoo", "inoL", "inof", 0.3},
+      {"ino2", "ino2R", "ino2U", 1},         {"ino22", "ino2R", "ino2U", 1},
+      {"ino23", "ino2R", "ino2U", 1},        {"ino3", "sprite148", "inof", 1.5},
+      {"ino32", "sprite148", "inof", 1.5},   {"ino33", "sprite148", "inof", 1.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.enemy);
+    double walk = row(c.walk).frames, flinch = row(c.flinch).frames;
+    EXPECT_GE(flinch, walk + c.walk_speed) << "the hold ends in the hit's frame";
+    EXPECT_GE(flinch, walk + 2 * c.walk_speed) << "the flinch ends before its end step";
+  }
 }
 
 TEST(ArtEnemies, FeetStandOnTheFloorFromEachWalkLine) {
@@ -150,6 +180,21 @@ TEST(ArtEnemies, EachWalkDiffersFromItsKindsOtherSprites) {
     for (const char* other : others) {
       SCOPED_TRACE(std::string(walk) + " vs " + other);
       EXPECT_NE(w.rgba, painted(row(other), 0).rgba);
+    }
+  }
+}
+
+// A flinch is long for the sake of late hits; it is one motion over all its
+// frames, not frames shown twice.
+TEST(ArtEnemies, NoFlinchFrameRepeatsTheOneBeforeIt) {
+  for (const char* name : {"inof", "ino2U"}) {
+    const SpriteRow& r = row(name);
+    engine::Image before = painted(r, 0);
+    for (int f = 1; f < r.frames; ++f) {
+      SCOPED_TRACE(std::string(name) + " frame " + std::to_string(f));
+      engine::Image now = painted(r, f);
+      EXPECT_NE(now.rgba, before.rgba);
+      before = std::move(now);
     }
   }
 }
