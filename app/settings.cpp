@@ -1,17 +1,9 @@
 #include "settings.h"
 
 #include <charconv>
-#include <fstream>
-#include <sstream>
 #include <string_view>
 
-#ifndef SI_NO_CONVERSION
-#define SI_NO_CONVERSION
-#endif
-#ifndef SI_IMPLEMENTATION
-#define SI_IMPLEMENTATION
-#endif
-#include <SimpleIni.h>
+#include "engine/ini.h"
 
 namespace {
 
@@ -53,46 +45,40 @@ bool apply_entry(Settings& s, std::string_view key, std::string_view value, std:
   return true;
 }
 
-}  // namespace
-
-Settings parse_settings(const std::string& text, std::ostream& warnings) {
+// Settings live above any [section]; everything else is reported.
+Settings read_settings(const engine::IniFile& ini, std::ostream& warnings) {
   Settings s;
-  CSimpleIniA ini;
-  if (ini.LoadData(text) < 0) {
-    warn(warnings, "cannot be read; using the defaults");
-    return s;
-  }
-  CSimpleIniA::TNamesDepend sections;
-  ini.GetAllSections(sections);
-  sections.sort(CSimpleIniA::Entry::LoadOrder());
-  for (const auto& section : sections) {
-    CSimpleIniA::TNamesDepend keys;
-    ini.GetAllKeys(section.pItem, keys);
-    keys.sort(CSimpleIniA::Entry::LoadOrder());
-    for (const auto& key : keys) {
-      std::string name = key.pItem;
-      bool known = *section.pItem == '\0' && apply_entry(s, name, ini.GetValue(section.pItem, key.pItem, ""), warnings);
+  for (const std::string& section : ini.sections()) {
+    for (const std::string& key : ini.keys(section)) {
+      bool known = section.empty() && apply_entry(s, key, ini.read_string(section, key, ""), warnings);
       if (!known) {
-        std::string where = *section.pItem ? " in [" + std::string(section.pItem) + "]" : "";
-        warn(warnings, "unknown setting " + in_quotes(name) + where + "; ignored");
+        std::string where = section.empty() ? "" : " in [" + section + "]";
+        warn(warnings, "unknown setting " + in_quotes(key) + where + "; ignored");
       }
     }
   }
   return s;
 }
 
+Settings unreadable(std::ostream& warnings) {
+  warn(warnings, "cannot be read; using the defaults");
+  return {};
+}
+
+}  // namespace
+
+Settings parse_settings(const std::string& text, std::ostream& warnings) {
+  engine::IniFile ini;
+  if (!ini.open_text(text)) return unreadable(warnings);
+  return read_settings(ini, warnings);
+}
+
 Settings load_settings(const std::filesystem::path& dir, std::ostream& warnings) {
-  std::filesystem::path path = dir / kSettingsFile;
   std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return {};
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (!in || in.bad()) {
-    warn(warnings, "cannot be read; using the defaults");
-    return {};
-  }
-  return parse_settings(text.str(), warnings);
+  if (!std::filesystem::exists(dir / kSettingsFile, ec)) return {};
+  engine::IniFile ini;
+  if (!ini.open(dir, kSettingsFile)) return unreadable(warnings);
+  return read_settings(ini, warnings);
 }
 
 Settings apply_options(Settings settings, const Options& options) {

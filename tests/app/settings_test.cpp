@@ -89,6 +89,21 @@ TEST_F(SettingsFile, NoFileMeansTheDefaultsSilently) {
   EXPECT_EQ(warnings.str(), "");
 }
 
+TEST_F(SettingsFile, AnEmptyFileMeansTheDefaultsSilently) {
+  write("");
+  std::ostringstream warnings;
+  EXPECT_EQ(load_settings(dir, warnings), Settings{});
+  EXPECT_EQ(warnings.str(), "");
+}
+
+TEST_F(SettingsFile, AFolderInPlaceOfTheFileCostsOneWarning) {
+  std::filesystem::create_directory(dir / "settings.ini");
+  std::ostringstream warnings;
+  EXPECT_EQ(load_settings(dir, warnings), Settings{});
+  EXPECT_EQ(lines(warnings.str()), 1);
+  EXPECT_NE(warnings.str().find("cannot be read"), std::string::npos) << warnings.str();
+}
+
 TEST_F(SettingsFile, TheFileInTheSaveFolderIsRead) {
   write("window_scale = 2\n");
   std::ostringstream warnings;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <sstream>
 #include <string>
@@ -141,6 +142,89 @@ TEST_F(IniTest, MissingFileSectionOrKeyReadsTheFallback) {
   put("[other]\nsave = 9\n[save]\nsave1 = 9\n");
   EXPECT_EQ(read_back("save", 3), 3);
   EXPECT_EQ(read_back("save2", 0), 0);
+}
+
+TEST_F(IniTest, StringsReadAsTheFileHoldsThem) {
+  put("[s]\nunit = ca-app-pub-1/2\nlink=https://example.com/?id=a&b=c\nspaced =   a b  \nempty =\n"
+      "pair = a=b\nnumber = 0.10\n");
+  struct Case {
+    const char* key;
+    const char* value;
+  };
+  const Case kCases[] = {{"unit", "ca-app-pub-1/2"},
+                         {"link", "https://example.com/?id=a&b=c"},
+                         {"spaced", "a b"},
+                         {"empty", ""},  // present but empty is not the fallback
+                         {"pair", "a=b"},
+                         {"number", "0.10"},  // the text, not the number it reads as
+                         {"absent", "fallback"}};
+  IniFile ini;
+  ASSERT_TRUE(ini.open(dir_, "save"));
+  for (const Case& c : kCases) EXPECT_EQ(ini.read_string("s", c.key, "fallback"), c.value) << c.key;
+  EXPECT_EQ(ini.read_string("other", "unit", "fallback"), "fallback");
+
+  ini.write_number("s", "written", 0.1);
+  EXPECT_EQ(ini.read_string("s", "written", ""), "0.1");
+}
+
+TEST_F(IniTest, SectionsAndKeysListInFileOrder) {
+  put("top = 1\n[b]\nz = 1\na = 2\nz = 3\n[a]\nm = 1\n[b]\nc = 4\n");
+  IniFile ini;
+  ASSERT_TRUE(ini.open(dir_, "save"));
+  using Names = std::vector<std::string>;
+  EXPECT_EQ(ini.sections(), (Names{"", "b", "a"}));
+  EXPECT_EQ(ini.keys(""), Names{"top"});
+  EXPECT_EQ(ini.keys("b"), (Names{"z", "a", "c"})) << "a key given twice keeps its first place";
+  EXPECT_EQ(ini.read_string("b", "z", ""), "3") << "and its last value";
+
+  ini.write_number("a", "n", 1);
+  ini.delete_key("b", "a");
+  EXPECT_EQ(ini.keys("a"), (Names{"m", "n"}));
+  EXPECT_EQ(ini.keys("b"), (Names{"z", "c"}));
+}
+
+TEST_F(IniTest, MissingFileOrSectionListsNothing) {
+  IniFile nothing_open;
+  IniFile missing_file;
+  EXPECT_FALSE(missing_file.open(dir_, "save"));
+  for (const IniFile* ini : {&nothing_open, &missing_file}) {
+    EXPECT_TRUE(ini->sections().empty());
+    EXPECT_TRUE(ini->keys("").empty());
+    EXPECT_TRUE(ini->keys("save").empty());
+    EXPECT_EQ(ini->read_string("save", "save", "none"), "none");
+  }
+
+  put("[save]\nsave = 1\n");
+  IniFile present;
+  ASSERT_TRUE(present.open(dir_, "save"));
+  EXPECT_EQ(present.sections(), std::vector<std::string>{"save"});
+  EXPECT_TRUE(present.keys("other").empty());
+  EXPECT_TRUE(present.keys("").empty());
+}
+
+TEST_F(IniTest, EmptyFileOpensAsRead) {
+  put("");
+  IniFile ini;
+  EXPECT_TRUE(ini.open(dir_, "save")) << "an empty file is there and read, unlike a missing one";
+  EXPECT_TRUE(ini.sections().empty());
+}
+
+TEST_F(IniTest, TextFromMemoryReadsLikeAFileButIsNeverWritten) {
+  IniFile ini;
+  ini.open(dir_, "save");
+  ini.write_number("save", "save", 3);
+  ASSERT_TRUE(ini.open_text("[save]\nsave = 4\nname = x\n"));  // closes, and so writes, the file first
+  EXPECT_EQ(read_back("save", 0), 3);
+
+  EXPECT_EQ(ini.read_number("save", "save", 0), 4);
+  EXPECT_EQ(ini.read_string("save", "name", ""), "x");
+  EXPECT_EQ(ini.keys("save"), (std::vector<std::string>{"save", "name"}));
+  ini.write_number("save", "save", 5);
+  EXPECT_EQ(ini.read_number("save", "save", 0), 5);
+  EXPECT_TRUE(ini.close());
+  EXPECT_FALSE(ini.is_open());
+  EXPECT_EQ(contents(), "[save]\nsave = 3\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 
 TEST_F(IniTest, DeleteRemovesOnlyThatKey) {
