@@ -1,15 +1,14 @@
 #include "window_runner.h"
 
-#include <SDL.h>
-
 #include <iostream>
-#include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "engine/recording_canvas.h"
 #include "engine/sdl/audio.h"
 #include "engine/sdl/renderer.h"
 #include "engine/sdl/services.h"
+#include "engine/sdl/session.h"
 #include "engine/sdl/window.h"
 #include "engine/world.h"
 #include "game/game.h"
@@ -19,23 +18,17 @@ namespace {
 
 // Without --save-dir a window run saves in the player's own data folder.
 SaveFolder players_folder() {
-  std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetPrefPath("lastline", "lastline"), &SDL_free);
-  if (!path) throw RunError(std::string("cannot find a folder for the save file: ") + SDL_GetError());
-  return SaveFolder(path.get());
+  try {
+    return SaveFolder(engine::sdl::players_folder("lastline", "lastline"));
+  } catch (const std::runtime_error& e) {
+    throw RunError(std::string("cannot find a folder for the save file: ") + e.what());
+  }
 }
-
-// SDL is started by the parts that need it; this ends what they leave.
-struct SdlSession {
-  SdlSession() { SDL_SetMainReady(); }
-  ~SdlSession() { SDL_Quit(); }
-  SdlSession(const SdlSession&) = delete;
-  SdlSession& operator=(const SdlSession&) = delete;
-};
 
 }  // namespace
 
 void run_window(const Options& o) {
-  SdlSession sdl;  // first: the player's own folder comes from SDL
+  engine::sdl::Session sdl;  // first: the player's own folder comes from SDL
   Startup startup(o, players_folder, std::cerr);
   const Settings& settings = startup.settings();
 
