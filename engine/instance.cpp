@@ -171,6 +171,7 @@ void Instance::set_timer(int index, double frames) {
   auto k = static_cast<std::size_t>(index);
   timers_[k] = le(frames, 0) ? -1 : frames;
   timer_set_in_[k] = world_->frame_count();
+  if (timers_[k] >= 0 && !timed_) world_->add_timed(*this);
 }
 
 double Instance::timer(int index) const {

@@ -143,6 +143,8 @@ class Instance {
   bool live_ = true;
   bool active_ = true;
   bool grid_dirty_ = false;
+  bool timed_ = false;         // in the world's list of instances with a timer
+  bool in_draw_list_ = false;
   Handle blocked_by_;             // the solid that undid this frame's move
   std::uint64_t blocked_frame_ = 0;
   double x_ = 0, y_ = 0, xstart_ = 0, ystart_ = 0;

@@ -145,6 +145,8 @@ void World::reclaim() {
   if (!has_dead_) return;
   has_dead_ = false;
   for (auto& list : by_type_) std::erase_if(list, [](Instance* i) { return !i->live_; });
+  std::erase_if(timed_, [](Instance* i) { return !i->live_; });
+  std::erase_if(draw_list_, [](const DrawEntry& e) { return !e.inst->live_; });
   std::vector<Instance*> dead;
   std::erase_if(order_, [&dead](Instance* i) {
     if (i->live_) return false;

@@ -141,6 +141,7 @@ class World {
   void finish_frame();
   void reclaim();
   void run_timers();
+  void add_timed(Instance& inst);
   void run_input();
   void run_motion();
   void run_collisions();
@@ -176,6 +177,18 @@ class World {
   std::vector<std::vector<Instance*>> by_type_;  // per type, creation order
   std::vector<SpatialGrid> grids_;               // per type
   std::vector<Instance*> dirty_;
+  std::vector<Instance*> timed_;  // those with a timer armed since their last pass, creation order
+  std::vector<Instance*> timed_pass_;
+  struct DrawEntry {
+    double depth;
+    std::uint64_t serial;
+    Instance* inst;
+  };
+  std::vector<DrawEntry> draw_list_;  // by depth, deepest first, ties in creation order
+  std::vector<DrawEntry> draw_moved_;
+  std::vector<DrawEntry> draw_merged_;
+  std::vector<DrawEntry> draw_now_;
+  void update_draw_list();
   std::vector<std::uint32_t> keys_scratch_;
   std::uint64_t next_serial_ = 1;
   std::uint64_t frames_ = 0;

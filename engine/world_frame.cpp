@@ -1,5 +1,6 @@
 // One frame, phase by phase.
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "engine/real.h"
@@ -47,13 +48,14 @@ void World::step() {
   reclaim();
 }
 
-// A timer set earlier in this frame (begin step, a lower timer's handler,
-// another instance's handler) waits for the next pass, or it would fire a
-// frame early.
+// Only instances with an armed timer are visited, in creation order, from a
+// list taken before the pass: one armed during it is not due in this frame
+// anyway. A timer set earlier in this frame (begin step, a lower timer's
+// handler, another instance's handler) waits for the next pass, or it would
+// fire a frame early.
 void World::run_timers() {
-  std::size_t n = order_.size();
-  for (std::size_t k = 0; k < n; ++k) {
-    Instance* i = order_[k];
+  timed_pass_.assign(timed_.begin(), timed_.end());
+  for (Instance* i : timed_pass_) {
     for (int t = 0; t < kTimerCount; ++t) {
       if (!i->live_ || !i->active_) break;
       auto slot = static_cast<std::size_t>(t);
@@ -66,6 +68,19 @@ void World::run_timers() {
       }
     }
   }
+  std::erase_if(timed_, [](Instance* i) {
+    bool armed = false;
+    for (double left : i->timers_) armed = armed || left >= 0;
+    if (!armed) i->timed_ = false;
+    return !armed;
+  });
+}
+
+void World::add_timed(Instance& inst) {
+  inst.timed_ = true;
+  auto later = [](const Instance* a, const Instance* b) { return a->serial_ < b->serial_; };
+  if (timed_.empty() || later(timed_.back(), &inst)) timed_.push_back(&inst);
+  else timed_.insert(std::lower_bound(timed_.begin(), timed_.end(), &inst, later), &inst);
 }
 
 void World::run_input() {
@@ -151,29 +166,60 @@ void World::update_particles() {
     if (particles_.updates_automatically(s) && particle_owner_active(s)) particles_.update(s);
 }
 
+// The list stays sorted from frame to frame: the dead leave it, and only
+// the new and those whose depth changed are sorted, then merged back in.
+void World::update_draw_list() {
+  auto deeper = [](const DrawEntry& a, const DrawEntry& b) {
+    return a.depth > b.depth || (a.depth == b.depth && a.serial < b.serial);
+  };
+  draw_moved_.clear();
+  std::erase_if(draw_list_, [this](const DrawEntry& e) {
+    if (!e.inst->live_) return true;
+    if (e.inst->depth == e.depth) return false;
+    draw_moved_.push_back({e.inst->depth, e.serial, e.inst});
+    return true;
+  });
+  for (Instance* i : order_) {
+    if (i->in_draw_list_ || !i->live_) continue;
+    i->in_draw_list_ = true;
+    draw_moved_.push_back({i->depth, i->serial_, i});
+  }
+  if (draw_moved_.empty()) return;
+  std::sort(draw_moved_.begin(), draw_moved_.end(), deeper);
+  draw_merged_.clear();
+  std::merge(draw_list_.begin(), draw_list_.end(), draw_moved_.begin(), draw_moved_.end(),
+             std::back_inserter(draw_merged_), deeper);
+  draw_list_.swap(draw_merged_);
+}
+
+// By depth, deepest first, ties in creation order; a particle system after
+// the instances of its depth.
 void World::draw_all() {
   drawing_.set_view(view_.x, view_.y);
-  struct Item {
+  update_draw_list();
+  struct System {
     double depth;
-    Instance* inst;
-    SystemId system;
+    SystemId id;
   };
-  std::vector<Item> items;
-  items.reserve(order_.size());
-  for (Instance* i : order_)
-    if (i->live_ && i->active_ && i->visible) items.push_back({i->depth, i, 0});
-  // Particle systems take their place by depth; at equal depth after instances.
+  std::vector<System> systems;
   for (SystemId s : particles_.systems())
-    if (particles_.draws_automatically(s) && particle_owner_active(s)) items.push_back({particles_.depth(s), nullptr, s});
-  auto deeper = [](const Item& a, const Item& b) { return a.depth > b.depth; };
-  if (!std::is_sorted(items.begin(), items.end(), deeper)) std::stable_sort(items.begin(), items.end(), deeper);
-  for (const Item& it : items) {
-    if (it.inst) {
-      if (it.inst->live_ && it.inst->active_) it.inst->on_draw(drawing_);
-    } else if (particles_.exists(it.system)) {
-      particles_.draw(it.system, drawing_);
-    }
+    if (particles_.draws_automatically(s) && particle_owner_active(s)) systems.push_back({particles_.depth(s), s});
+  std::stable_sort(systems.begin(), systems.end(), [](const System& a, const System& b) { return a.depth > b.depth; });
+  std::size_t next_system = 0;
+  auto draw_systems_deeper_than = [&](double depth, bool all) {
+    for (; next_system < systems.size() && (all || systems[next_system].depth > depth); ++next_system)
+      if (particles_.exists(systems[next_system].id)) particles_.draw(systems[next_system].id, drawing_);
+  };
+  // Who is drawn is settled before the first draw event; a draw event may
+  // still remove or deactivate one drawn after it.
+  draw_now_.clear();
+  for (const DrawEntry& e : draw_list_)
+    if (e.inst->live_ && e.inst->active_ && e.inst->visible) draw_now_.push_back(e);
+  for (const DrawEntry& e : draw_now_) {
+    draw_systems_deeper_than(e.depth, false);
+    if (e.inst->live_ && e.inst->active_) e.inst->on_draw(drawing_);
   }
+  draw_systems_deeper_than(0, true);
   draw_transition();
   drawing_.end_frame();
 }

@@ -1,6 +1,9 @@
 // The draw phase: order by depth, default drawing, particle systems in place.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/random.h"
 #include "world_fixture.h"
 
@@ -33,6 +36,38 @@ TEST(Draw, HigherDepthFirstTiesInCreationOrder) {
   t.world.particles().burst(e, t.world.particles().create_type(drop), 3);
   t.frames(1);
   EXPECT_EQ(drawn_xs(t.canvas), (std::vector<double>{2, 4, 1, 5, -1, 3}));
+}
+
+// The order is kept from frame to frame: over many frames of instances
+// arriving, leaving and changing depth, each frame draws exactly what a
+// fresh sort of the live ones by depth, ties in creation order, gives.
+TEST(Draw, TheOrderFollowsNewcomersLeaversAndDepthChanges) {
+  WorldTest t;
+  t.add("thing", {}, {.sprite = "anim4"});
+  t.begin();
+  Random r(3);
+  std::vector<Handle> made;
+  for (int frame = 0; frame < 200; ++frame) {
+    for (int k = 0; k < 3; ++k) {
+      double roll = r.random(1);
+      if (roll < 0.4 || made.empty()) {
+        Handle h = t.world.create("thing", static_cast<double>(made.size()), 0);
+        t.world.get(h)->depth = std::floor(r.random(4));
+        made.push_back(h);
+      } else if (Instance* i = t.world.get(made[static_cast<std::size_t>(r.random(static_cast<double>(made.size())))])) {
+        if (roll < 0.6) i->destroy();
+        else i->depth = std::floor(r.random(4));
+      }
+    }
+    std::vector<Instance*> live;
+    for (Handle h : made)
+      if (Instance* i = t.world.get(h)) live.push_back(i);
+    std::stable_sort(live.begin(), live.end(), [](Instance* a, Instance* b) { return a->depth > b->depth; });
+    std::vector<double> want;
+    for (Instance* i : live) want.push_back(i->x());
+    t.frames(1);
+    ASSERT_EQ(drawn_xs(t.canvas), want) << "frame " << frame;
+  }
 }
 
 TEST(Draw, DefaultDrawingShowsTheWholeFrameWithScaleTintAndAlpha) {

@@ -143,6 +143,33 @@ struct KeyLog {
   }
 };
 
+// Only armed timers are visited, yet in creation order and 0..9 within an
+// instance whatever order they were armed in; one armed again after it went
+// off fires again.
+TEST(Timers, DueTimersFireInCreationOrderWhateverOrderTheyWereArmedIn) {
+  WorldTest t;
+  std::vector<std::string> log;
+  t.add("clock", {.timer = [&](Instance& c, int k) { log.push_back(std::to_string(c.id()) + ":" + std::to_string(k)); }});
+  t.add("floor");
+  t.begin();
+  std::vector<Instance*> c;
+  for (int k = 0; k < 3; ++k) {
+    c.push_back(t.world.get(t.world.create("clock", 0, 0)));
+    t.world.create("floor", 0, 0);
+  }
+  auto name = [&](int n, int timer) { return std::to_string(c[n]->id()) + ":" + std::to_string(timer); };
+  c[2]->set_timer(3, 2);
+  c[0]->set_timer(5, 2);
+  c[2]->set_timer(1, 2);
+  c[1]->set_timer(0, 3);
+  t.frames(3);
+  EXPECT_EQ(log, (std::vector<std::string>{name(0, 5), name(2, 1), name(2, 3), name(1, 0)}));
+  log.clear();
+  c[0]->set_timer(5, 1);
+  t.frames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{name(0, 5)}));
+}
+
 TEST(Keys, EventsComeBeforeTheStepAndAPressAndReleaseInOneFrameCounts) {
   KeyLog k;
   k.t.world.input().key_down(66);
