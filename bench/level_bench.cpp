@@ -18,12 +18,20 @@ game::Assets& assets() {
   return a;
 }
 
-void BM_Level1Frame(benchmark::State& state) {
+// A new game in the game room, headless.
+struct Game {
+  explicit Game(std::uint64_t seed) : world(assets().catalogue, canvas, services, seed) {
+    game::install(world);
+    game::start(world, {});
+  }
   engine::RecordingCanvas canvas;
   engine::RecordingServices services;
-  engine::World world(assets().catalogue, canvas, services, 3);
-  game::install(world);
-  game::start(world, {});
+  engine::World world;
+};
+
+void BM_Level1Frame(benchmark::State& state) {
+  Game g(3);
+  engine::World& world = g.world;
   game::Hero* hero = game::hero(world);
   hero->level = 10;
   hero->set_position(2500, 260);
@@ -63,11 +71,8 @@ BENCHMARK(BM_Level1Frame)->Unit(benchmark::kMicrosecond)->Iterations(15);
 // hero stands without his pose flag, whose retreat visits every enemy of a
 // kind from every one of them.
 void BM_Crowd(benchmark::State& state) {
-  engine::RecordingCanvas canvas;
-  engine::RecordingServices services;
-  engine::World world(assets().catalogue, canvas, services, 4);
-  game::install(world);
-  game::start(world, {});
+  Game g(4);
+  engine::World& world = g.world;
   game::Hero* hero = game::hero(world);
   hero->set_position(3000, 260);
   engine::Random& r = world.random();
