@@ -46,11 +46,11 @@ void BM_Level1Frame(benchmark::State& state) {
   world.input().key_up(game::keys::kMelee);
   engine::TypeId enemy = world.types().id("object11");
   // A shot each frame, alternately left and right, and the fallen replaced.
-  // The crowd attacking the hero stops his shots unhurt, so one in sixty
+  // The crowd attacking the hero stops his shots unhurt, so one in thirty
   // starts clear of it, meets the walkers behind and now and then kills.
   auto frame = [&](int k) {
     double side = k % 2 ? 1 : -1;
-    double from = k % 60 == 0 ? side * 150 : 0;
+    double from = k % 30 == 0 ? side * 150 : 0;
     engine::Instance* shot = world.get(world.create("Cullett", hero->x() + from, hero->y() + 15));
     if (shot) shot->set_motion(360, side * 80);
     world.step();
