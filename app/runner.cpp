@@ -35,6 +35,7 @@ void run_headless(const Options& o) {
   game::Assets assets;
   engine::RecordingCanvas canvas;
   engine::RecordingServices services;
+  services.echo_warnings_to(&std::cerr);
   engine::World world(assets.catalogue, canvas, services, o.seed);
   startup.start_game(world);
   std::uint64_t frames = o.frames.value_or(0);

@@ -58,8 +58,9 @@ struct IniFile::State {
   std::optional<std::filesystem::path> path;  // none for text from memory
   bool changed = false;
 
+  // Text with a NUL byte is no INI file, whatever the parser would make of it.
   bool load(const std::string& text) {
-    if (ini.LoadData(text) >= 0) return true;
+    if (text.find('\0') == std::string::npos && ini.LoadData(text) >= 0) return true;
     ini.Reset();
     return false;
   }

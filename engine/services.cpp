@@ -19,4 +19,9 @@ void RecordingServices::set_window_position(int x, int y) {
 
 std::pair<int, int> RecordingServices::display_size() const { return display_; }
 
+void RecordingServices::warn(const std::string& line) {
+  warnings_.push_back(line);
+  if (echo_) *echo_ << line << '\n';
+}
+
 }  // namespace engine

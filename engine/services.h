@@ -1,6 +1,7 @@
 #pragma once
 // What the game asks of the platform besides drawing and input. The SDL
 // backend provides the real thing; tests and the headless runner record.
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +27,9 @@ class Services {
   virtual void set_window_position(int x, int y) = 0;
   // In device pixels.
   virtual std::pair<int, int> display_size() const = 0;
+  // One line for the player about trouble the game plays on through, such
+  // as a save that cannot be written.
+  virtual void warn(const std::string& line) = 0;
 };
 
 // Does nothing but remember, in order, every request the game made.
@@ -40,17 +44,25 @@ class RecordingServices : public Services {
   std::pair<int, int> window_position() const override;
   void set_window_position(int x, int y) override;
   std::pair<int, int> display_size() const override;
+  void warn(const std::string& line) override;
+
+  // Where warnings go besides being remembered (the headless runner's error
+  // stream); none by default.
+  void echo_warnings_to(std::ostream* out) { echo_ = out; }
 
   const std::vector<std::string>& sounds() const { return sounds_; }
   const std::vector<std::string>& links() const { return links_; }
   const std::vector<BannerRequest>& banners() const { return banners_; }
   const std::vector<std::pair<int, int>>& window_moves() const { return window_moves_; }
+  const std::vector<std::string>& warnings() const { return warnings_; }
 
  private:
   std::vector<std::string> sounds_;
   std::vector<std::string> links_;
   std::vector<BannerRequest> banners_;
   std::vector<std::pair<int, int>> window_moves_;
+  std::vector<std::string> warnings_;
+  std::ostream* echo_ = nullptr;
   std::pair<int, int> window_{0, 0};
   std::pair<int, int> display_{800, 480};
 };

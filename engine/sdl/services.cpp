@@ -85,4 +85,6 @@ std::vector<DrawCommand> SdlServices::banner_commands() const {
   };
 }
 
+void SdlServices::warn(const std::string& line) { warnings_ << line << '\n'; }
+
 }  // namespace engine::sdl

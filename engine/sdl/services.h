@@ -45,6 +45,7 @@ class SdlServices final : public Services {
   std::pair<int, int> window_position() const override;
   void set_window_position(int x, int y) override;
   std::pair<int, int> display_size() const override;
+  void warn(const std::string& line) override;
 
   const std::vector<BannerRequest>& banners() const { return banners_; }
   // The current banner, to draw over the frame; empty before any request.

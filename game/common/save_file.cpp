@@ -2,8 +2,11 @@
 
 #include <array>
 #include <cmath>
+#include <string>
+#include <system_error>
 
 #include "engine/ini.h"
+#include "game/common/state.h"
 
 namespace game {
 
@@ -42,9 +45,14 @@ constexpr std::array<Field, 6> kFields{{{"save", &SaveValues::level, Domain::fro
 
 }  // namespace
 
-SaveValues read_save(const std::filesystem::path& dir, const SaveValues& defaults) {
+SaveValues read_save(const std::filesystem::path& dir, const SaveValues& defaults, bool* unreadable) {
   engine::IniFile ini;
-  ini.open(dir, kFile);
+  bool read = ini.open(dir, kFile);
+  if (unreadable) {
+    std::error_code ec;
+    auto type = std::filesystem::symlink_status(dir / kFile, ec).type();
+    *unreadable = !read && type != std::filesystem::file_type::not_found;
+  }
   SaveValues out = defaults;
   for (const Field& f : kFields) {
     double v = ini.read_number(kSection, f.key, defaults.*f.value);
@@ -54,14 +62,14 @@ SaveValues read_save(const std::filesystem::path& dir, const SaveValues& default
   return out;
 }
 
-void write_save(const std::filesystem::path& dir, const SaveValues& values) {
+bool write_save(const std::filesystem::path& dir, const SaveValues& values) {
   engine::IniFile ini;
   ini.open(dir, kFile);
   // Keys keep the place they were first written at: clear them first so
   // that the file holds them in the fixed order whatever it held before.
   for (const Field& f : kFields) ini.delete_key(kSection, f.key);
   for (const Field& f : kFields) ini.write_number(kSection, f.key, values.*f.value);
-  ini.close();
+  return ini.close();
 }
 
 void reset_save(const std::filesystem::path& dir) {
@@ -69,6 +77,31 @@ void reset_save(const std::filesystem::path& dir) {
   ini.open(dir, kFile);
   for (const Field& f : {kFields[0], kFields[1]}) ini.delete_key(kSection, f.key);
   ini.close();
+}
+
+namespace {
+
+void warn_once(engine::World& world, const std::string& line) {
+  GameState& s = state(world);
+  if (s.save_warned) return;
+  s.save_warned = true;
+  world.services().warn(line);
+}
+
+}  // namespace
+
+SaveValues load_save(engine::World& world, const SaveValues& defaults) {
+  bool unreadable = false;
+  SaveValues v = read_save(world.save_dir(), defaults, &unreadable);
+  if (unreadable)
+    warn_once(world, "lastline: the save file in " + world.save_dir().string() + " cannot be read; starting afresh");
+  return v;
+}
+
+void store_save(engine::World& world, const SaveValues& values) {
+  if (!write_save(world.save_dir(), values))
+    warn_once(world, "lastline: the save file in " + world.save_dir().string() +
+                         " cannot be written; playing on without saving");
 }
 
 }  // namespace game

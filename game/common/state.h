@@ -19,6 +19,7 @@ struct GameState {
   double index = 0;
   Config config;
   engine::TypeId hero_type = engine::kNoType;  // set when the hero's type is registered
+  bool save_warned = false;                    // a run warns of save trouble once
 
   // The owned flag of a number, or null outside 1 .. end marker.
   double* owned_firearm(double n);

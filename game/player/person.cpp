@@ -81,8 +81,7 @@ void Person::on_create() {
 // creates no firearm object and picks no table row.
 void Person::read_save() {
   GameState& s = state(world());
-  SaveValues v = game::read_save(
-      world().save_dir(), {level, hg, money, s.have_weapon[0], s.have_weapon[1], s.weapon});
+  SaveValues v = load_save(world(), {level, hg, money, s.have_weapon[0], s.have_weapon[1], s.weapon});
   level = v.level;
   hg = v.hg;
   money = v.money;

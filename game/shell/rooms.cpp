@@ -28,7 +28,7 @@ void banner_bar(engine::World& w) {
 
 void write_hero_save(engine::World& w, const Hero& p) {
   GameState& s = state(w);
-  write_save(w.save_dir(), {p.level, p.hg, p.money, s.have_weapon[0], s.have_weapon[1], s.weapon});
+  store_save(w, {p.level, p.hg, p.money, s.have_weapon[0], s.have_weapon[1], s.weapon});
 }
 
 void place(engine::RoomDef& room, const char* type, double x, double y) { room.placements.push_back({type, x, y, {}}); }

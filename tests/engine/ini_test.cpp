@@ -121,6 +121,15 @@ TEST_F(IniTest, GarbageFileReadsAsFallbacks) {
   EXPECT_NE(contents().substr(0, 3), "\xef\xbb\xbf") << "no byte-order mark is written";
 }
 
+// A NUL byte makes it no text file: it opens empty and says it was not read,
+// though the parser would find keys before the byte.
+TEST_F(IniTest, AFileWithANulByteIsNotRead) {
+  put(std::string("[save]\nsave = 4\n\0", 17));
+  IniFile ini;
+  EXPECT_FALSE(ini.open(dir_, "save"));
+  EXPECT_EQ(ini.read_number("save", "save", 7), 7);
+}
+
 TEST_F(IniTest, NonFiniteWriteReadsBackAsTheFallback) {
   IniFile ini;
   ini.open(dir_, "save");

@@ -150,6 +150,42 @@ TEST(SaveFile, ValuesOutsideTheirDomainKeepTheHerosOwn) {
   }
 }
 
+// Progress is never lost in silence: the first trouble of a run gives one
+// warning line and play goes on; a missing file is no trouble.
+TEST(SaveFile, TroubleReadingOrWritingWarnsOnceARunAndPlayGoesOn) {
+  enum class Put { nothing, text, binary, folder, folder_at_temporary };
+  struct Case {
+    const char* name;
+    Put put;
+    bool continues;
+    std::size_t warnings;
+  };
+  const Case cases[] = {
+      {"no file, new game", Put::nothing, false, 0},
+      {"no file, continue", Put::nothing, true, 0},
+      {"a good file", Put::text, true, 0},
+      {"a binary file", Put::binary, true, 1},
+      {"a folder named save", Put::folder, true, 1},
+      {"a folder named save, new game", Put::folder, false, 1},
+      {"a folder where the temporary goes", Put::folder_at_temporary, true, 1},
+  };
+  for (const Case& c : cases) {
+    GameTest t;
+    if (c.put == Put::text) put_file(t.save_dir, kFullFile);
+    if (c.put == Put::binary) put_file(t.save_dir, std::string("[save]\nsave = 4\n\0\x13", 18));
+    if (c.put == Put::folder) std::filesystem::create_directory(t.save_dir / "save");
+    if (c.put == Put::folder_at_temporary) std::filesystem::create_directory(t.save_dir / "save.tmp");
+    t.start({.continue_game = c.continues});
+    for (int start = 0; start < 3; ++start) {  // three more starts, three more writes
+      t.world.restart_room();
+      t.frames(1);
+    }
+    EXPECT_EQ(t.services.warnings().size(), c.warnings) << c.name;
+    EXPECT_EQ(t.world.room_name(), "level1") << c.name;
+    EXPECT_TRUE(t.world.first("person")) << c.name;
+  }
+}
+
 TEST(SaveFile, ANewGameNeverReadsTheFile) {
   GameTest t;
   put_file(t.save_dir, kFullFile);
