@@ -54,8 +54,9 @@ struct Scene {
   std::unique_ptr<engine::World> world;
   Tally tally;
 
-  // Movers seek `seek_name`; `targets` still ones of type "target" are placed too.
-  Scene(int movers, int targets, const char* seek_name) {
+  // Movers seek `seek_name`; `targets` still ones of type "target" are placed
+  // too, before the movers or, with `targets_last`, in the slots after them.
+  Scene(int movers, int targets, const char* seek_name, bool targets_last = false) {
     art.add_sprite(box_sprite("box16", 16));
     world = std::make_unique<engine::World>(art, canvas, services, 7);
     auto& types = world->types();
@@ -68,7 +69,10 @@ struct Scene {
     world->start("field");
 
     engine::Random& r = world->random();
-    for (int k = 0; k < targets; ++k) world->create("target", r.random(kRoomWidth), r.random(kRoomHeight));
+    auto place_targets = [&] {
+      for (int k = 0; k < targets; ++k) world->create("target", r.random(kRoomWidth), r.random(kRoomHeight));
+    };
+    if (!targets_last) place_targets();
     engine::TypeId seek = types.require(seek_name);
     for (int k = 0; k < movers; ++k) {
       auto* m = world->get_as<Mover>(world->create("mover", r.random(kRoomWidth), r.random(kRoomHeight)));
@@ -76,6 +80,7 @@ struct Scene {
       m->tally = &tally;
       m->set_motion(r.random(360), r.range(1, 4));
     }
+    if (targets_last) place_targets();
     // Settle the grids and the first frame's allocations before timing.
     for (int k = 0; k < 5; ++k) world->step();
   }
@@ -122,7 +127,15 @@ void BM_StepSameSize(benchmark::State& state) {
   run_frames(state, scene, 1);
 }
 
+// N movers seeking a lone target in the slot after theirs: a query for a
+// type of one member should cost that member, not a walk over every slot.
+void BM_StepLoneTarget(benchmark::State& state) {
+  Scene scene(static_cast<int>(state.range(0)), 1, "target", true);
+  run_frames(state, scene, 2);
+}
+
 }  // namespace
 
 BENCHMARK(BM_StepFixedTargets)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_StepSameSize)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(BM_StepLoneTarget)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);

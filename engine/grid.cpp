@@ -87,8 +87,8 @@ void SpatialGrid::set(std::uint32_t key, const Box& box) {
   if (key >= entries_.size()) entries_.resize(static_cast<std::size_t>(key) + 1);
   Entry& entry = entries_[key];
   if (!entry.present) {
-    entry = Entry{box, cells, true};
-    ++count_;
+    entry = Entry{box, cells, static_cast<std::uint32_t>(members_.size()), true};
+    members_.push_back(key);
     link(key, cells);
     return;
   }
@@ -104,21 +104,24 @@ void SpatialGrid::remove(std::uint32_t key) {
   Entry& entry = entries_[key];
   unlink(key, entry.cells);
   entry.present = false;
-  --count_;
+  std::uint32_t last = members_.back();
+  members_[entry.member] = last;
+  entries_[last].member = entry.member;
+  members_.pop_back();
 }
 
 bool SpatialGrid::contains(std::uint32_t key) const { return key < entries_.size() && entries_[key].present; }
 
 void SpatialGrid::query(const Box& area, std::vector<std::uint32_t>& out) const {
   out.clear();
+  if (members_.empty()) return;
   auto consider = [&](std::uint32_t key) {
     if (may_touch(entries_[key].box, area)) out.push_back(key);
   };
   Cells cells = cells_of(area, kEpsilon);
-  if (cells.count() > static_cast<std::int64_t>(count_)) {
+  if (cells.count() > static_cast<std::int64_t>(members_.size())) {
     // An area over more cells than there are boxes: scanning them is cheaper.
-    for (std::uint32_t key = 0; key < entries_.size(); ++key)
-      if (entries_[key].present) consider(key);
+    for (std::uint32_t key : members_) consider(key);
     return;
   }
   for_each_cell(cells, [&](std::uint64_t b) {
@@ -136,7 +139,7 @@ void SpatialGrid::query(const Box& area, std::vector<std::uint32_t>& out) const 
 
 void SpatialGrid::clear() {
   entries_.clear();
-  count_ = 0;
+  members_.clear();
   buckets_.clear();
   oversized_.clear();
 }

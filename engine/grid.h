@@ -20,9 +20,9 @@ class SpatialGrid {
   void remove(std::uint32_t key);  // no-op when absent
   bool contains(std::uint32_t key) const;
   // Every key whose box may touch the area, edges and the rounding tolerance
-  // included; each once. Clears `out` first.
+  // included; each once, in no particular order. Clears `out` first.
   void query(const Box& area, std::vector<std::uint32_t>& out) const;
-  std::size_t size() const { return count_; }
+  std::size_t size() const { return members_.size(); }
   void clear();
 
  private:
@@ -35,6 +35,7 @@ class SpatialGrid {
   struct Entry {
     Box box;
     Cells cells;
+    std::uint32_t member = 0;  // place in members_
     bool present = false;
   };
 
@@ -48,8 +49,10 @@ class SpatialGrid {
   static void for_each_cell(const Cells& cells, Visit visit);
 
   double cell_size_;
-  std::vector<Entry> entries_;  // by key: keys are small, dense numbers
-  std::size_t count_ = 0;
+  // By key. Keys are small numbers shared by many grids, so most entries of
+  // one grid are empty: walking members_ instead costs only what is there.
+  std::vector<Entry> entries_;
+  std::vector<std::uint32_t> members_;  // every present key, in no order
   std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> buckets_;
   std::vector<std::uint32_t> oversized_;
 };

@@ -101,6 +101,108 @@ TEST(SpatialGrid, BigBoxesAreFoundAnywhereAlongThem) {
   EXPECT_EQ(found(grid, {0.5, 0.5, 0.5, 0.5}), (Keys{2}));
 }
 
+// An empty grid lists nothing, however it came to be empty: a box left
+// behind by a removal or a clear would be found by the scan of big areas.
+TEST(SpatialGrid, EmptyFindsNothingAnywhere) {
+  SpatialGrid fresh, emptied, cleared;
+  emptied.set(1400, {0, 0, 10, 10});
+  emptied.set(3, {500, 0, 510, 10});
+  emptied.remove(1400);
+  emptied.remove(3);
+  cleared.set(1400, {0, 0, 10, 10});
+  cleared.clear();
+  for (const SpatialGrid* grid : {&fresh, &emptied, &cleared}) {
+    EXPECT_EQ(grid->size(), 0u);
+    for (const Box& area : {Box{5, 5, 5, 5}, Box{0, 0, 600, 20}, Box{-1e9, -1e9, 1e9, 1e9}})
+      EXPECT_EQ(found(*grid, area), Keys{}) << area.left << " " << area.right;
+  }
+}
+
+// One box under a key far above any other, as the world's slots give: found
+// by areas of one cell and of thousands, and only where it is now.
+TEST(SpatialGrid, OneBoxAtAHighKey) {
+  SpatialGrid grid(100);
+  grid.set(1399, {410, 10, 420, 20});
+  for (const Box& area : {Box{415, 15, 415, 15}, Box{0, 0, 5000, 480}, Box{420, 20, 430, 30}})
+    EXPECT_EQ(found(grid, area), (Keys{1399})) << area.left << " " << area.right;
+  EXPECT_EQ(found(grid, {0, 0, 400, 480}), Keys{});
+  grid.set(1399, {4010, 10, 4020, 20});
+  EXPECT_EQ(found(grid, {0, 0, 1000, 480}), Keys{});
+  EXPECT_EQ(found(grid, {4015, 15, 4015, 15}), (Keys{1399}));
+  EXPECT_EQ(found(grid, {0, 0, 5000, 480}), (Keys{1399}));
+}
+
+// Removing boxes in every order leaves the others findable, both by a scan
+// of the boxes (the whole field) and through the cells (each box's point).
+TEST(SpatialGrid, RemovalInAnyOrderKeepsTheRest) {
+  const std::map<std::uint32_t, Box> boxes{
+      {0, {10, 10, 20, 20}}, {5, {300, 10, 310, 20}}, {9, {10, 300, 20, 310}}, {700, {300, 300, 310, 310}}};
+  std::vector<std::uint32_t> order{0, 5, 9, 700};
+  do {
+    SpatialGrid grid(100);
+    std::map<std::uint32_t, Box> left = boxes;
+    for (const auto& [k, box] : boxes) grid.set(k, box);
+    for (std::uint32_t gone : order) {
+      grid.remove(gone);
+      left.erase(gone);
+      Keys all;
+      for (const auto& [k, box] : left) {
+        all.push_back(k);
+        EXPECT_EQ(found(grid, {box.left + 1, box.top + 1, box.left + 1, box.top + 1}), (Keys{k}));
+      }
+      EXPECT_EQ(found(grid, {0, 0, 400, 400}), all) << "after removing " << gone;
+      EXPECT_EQ(grid.size(), left.size());
+    }
+    grid.set(order.front(), boxes.at(order.front()));  // a key comes back after all went
+    EXPECT_EQ(found(grid, {0, 0, 400, 400}), (Keys{order.front()}));
+  } while (std::next_permutation(order.begin(), order.end()));
+}
+
+// An area of three cells is answered by scanning while the grid holds fewer
+// boxes than that, and through the cells from then on: the answers agree as
+// the grid fills past that point, its boxes move away and back, and it
+// empties again.
+TEST(SpatialGrid, SameAnswersAcrossTheScanThreshold) {
+  SpatialGrid grid(100);
+  const Box area{50, 50, 250, 60};  // cells 0..2 of row 0
+  std::map<std::uint32_t, Box> boxes;
+  auto expected = [&] {
+    Keys keys;
+    for (const auto& [k, box] : boxes)
+      if (touches_exactly(box, area)) keys.push_back(k);
+    return keys;
+  };
+  auto place = [&](std::uint32_t k, const Box& box) {
+    grid.set(k, box);
+    boxes[k] = box;
+  };
+  std::vector<std::uint32_t> keys;
+  for (std::uint32_t n = 0; n < 12; ++n) {
+    auto k = static_cast<std::uint32_t>(n * 37 % 50);
+    double x = 20.0 * n;
+    // Every other box is at the area's height, one of them across two cells.
+    place(k, n % 2 ? Box{x, 70, x + 30, 80} : Box{x, 40, x + 30, 55});
+    keys.push_back(k);
+    ASSERT_EQ(found(grid, area), expected()) << n + 1 << " boxes";
+  }
+  EXPECT_EQ(expected().size(), 5u);
+  auto shift = [&](double dx) {
+    for (std::uint32_t k : keys) {
+      Box b = boxes[k];
+      place(k, {b.left + dx, b.top, b.right + dx, b.bottom});
+    }
+  };
+  shift(1000);
+  EXPECT_EQ(found(grid, area), Keys{});
+  shift(-1000);
+  EXPECT_EQ(found(grid, area), expected());
+  for (std::uint32_t k : keys) {
+    grid.remove(k);
+    boxes.erase(k);
+    ASSERT_EQ(found(grid, area), expected()) << boxes.size() << " boxes";
+  }
+}
+
 // Random boxes of every size, moved and removed at random: each query finds
 // every box that touches the area, and nothing farther than the tolerance.
 TEST(SpatialGrid, AgreesWithBruteForce) {

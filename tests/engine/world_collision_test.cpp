@@ -69,6 +69,72 @@ TEST(Collision, QueriesSeeOnlyLiveActiveInstancesOfTheTypeAtTheirCurrentPlace) {
   EXPECT_EQ(a.world.meeting(*s, 786, 240, a.enemy), nullptr);
 }
 
+// A type with no live instance is met by no query, whether none was ever
+// made or all died, before and after their slots are reclaimed.
+TEST(Collision, ATypeWithoutInstancesIsMetByNothing) {
+  Arena a;
+  Instance* s = a.world.get(a.world.create(a.shot, 500, 240));
+  auto met_by_nothing = [&](const char* when) {
+    EXPECT_EQ(a.world.meeting(*s, a.enemy), nullptr) << when;
+    EXPECT_TRUE(a.world.all_meeting(*s, 500, 240, a.enemy).empty()) << when;
+    EXPECT_EQ(a.world.at_point(500, 240, a.enemy), nullptr) << when;
+    EXPECT_EQ(a.world.on_segment(0, 240, 1000, 240, a.enemy), nullptr) << when;
+  };
+  met_by_nothing("never made");
+  for (int k = 0; k < 50; ++k) a.world.create(a.enemy, 500, 240);
+  a.world.destroy_all(a.enemy);
+  met_by_nothing("dead");
+  a.frames(1);
+  met_by_nothing("reclaimed");
+}
+
+// The dead's slots are reused, so a later instance can sit in a lower slot
+// than an earlier one: hits still come in creation order and the first hit
+// is the earliest made, for one instance, a few and many.
+TEST(Collision, HitsComeInCreationOrderWhateverTheSlots) {
+  for (int n : {1, 2, 3, 40}) {
+    Arena a;
+    std::vector<Handle> made;
+    for (int k = 0; k < n; ++k) made.push_back(a.world.create(a.enemy, 500, 240));
+    for (int k = 0; k < n; k += 2) a.world.destroy(made[k]);
+    a.frames(1);  // frees the slots of the even ones
+    std::vector<Instance*> expected;
+    for (int k = 1; k < n; k += 2) expected.push_back(a.world.get(made[k]));
+    for (int k = 0; k < n; k += 2) expected.push_back(a.world.get(a.world.create(a.enemy, 500, 240)));
+    Instance* s = a.world.get(a.world.create(a.shot, 500, 240));  // over the ring, edge to edge
+    EXPECT_EQ(a.world.all_meeting(*s, 500, 240, a.enemy), expected) << n;
+    EXPECT_EQ(a.world.meeting(*s, a.enemy), expected.front()) << n;
+    EXPECT_EQ(a.world.at_point(500, 240, a.enemy), expected.front()) << n;
+    EXPECT_EQ(a.world.on_segment(400, 240, 600, 240, a.enemy), expected.front()) << n;
+  }
+}
+
+// A parent's queries meet its own instances and its children's, in creation
+// order across the types; a child with no instances adds nothing.
+TEST(Collision, AParentMeetsItsChildrenInCreationOrder) {
+  WorldTest t;
+  TypeId foe = t.add("foe", {}, {.sprite = "ring"});
+  TypeId imp = t.add("imp", {}, {.parent = "foe", .sprite = "ring"});
+  t.add("orc", {}, {.parent = "foe", .sprite = "ring"});
+  TypeId elf = t.add("elf", {}, {.parent = "foe", .sprite = "ring"});
+  TypeId shot = t.add("shot", {}, {.sprite = "box32"});
+  t.begin();
+  auto make = [&](const char* type) { return t.world.get(t.world.create(type, 500, 240)); };
+  Instance* orc = make("orc");
+  Instance* own = make("foe");
+  Instance* first_imp = make("imp");
+  Instance* orc2 = make("orc");
+  Instance* s = t.world.get(t.world.create(shot, 500, 240));
+  EXPECT_EQ(t.world.all_meeting(*s, 500, 240, foe), (std::vector<Instance*>{orc, own, first_imp, orc2}));
+  EXPECT_EQ(t.world.meeting(*s, foe), orc);
+  EXPECT_EQ(t.world.meeting(*s, imp), first_imp);
+  EXPECT_EQ(t.world.meeting(*s, elf), nullptr);
+  orc->destroy();
+  EXPECT_EQ(t.world.meeting(*s, foe), own);
+  EXPECT_EQ(t.world.on_segment(400, 240, 600, 240, foe), own);
+  EXPECT_EQ(t.world.at_point(500, 240, foe), own);
+}
+
 TEST(Collision, EventRunsInEveryFrameOfContactWithEachOther) {
   WorldTest t;
   std::vector<std::uint64_t> ids;
