@@ -84,7 +84,10 @@ void SpatialGrid::unlink(std::uint32_t key, const Cells& cells) {
 
 void SpatialGrid::set(std::uint32_t key, const Box& box) {
   Cells cells = cells_of(box, 0);
-  if (key >= entries_.size()) entries_.resize(static_cast<std::size_t>(key) + 1);
+  if (key >= entries_.size()) {
+    entries_.resize(static_cast<std::size_t>(key) + 1);
+    seen_.resize(entries_.size());
+  }
   Entry& entry = entries_[key];
   if (!entry.present) {
     entry = Entry{box, cells, static_cast<std::uint32_t>(members_.size()), true};
@@ -115,7 +118,11 @@ bool SpatialGrid::contains(std::uint32_t key) const { return key < entries_.size
 void SpatialGrid::query(const Box& area, std::vector<std::uint32_t>& out) const {
   out.clear();
   if (members_.empty()) return;
+  // A box spread over several cells is met once per cell; keep it once.
+  std::uint64_t query = ++queries_;
   auto consider = [&](std::uint32_t key) {
+    if (seen_[key] == query) return;
+    seen_[key] = query;
     if (may_touch(entries_[key].box, area)) out.push_back(key);
   };
   Cells cells = cells_of(area, kEpsilon);
@@ -130,15 +137,11 @@ void SpatialGrid::query(const Box& area, std::vector<std::uint32_t>& out) const 
     for (std::uint32_t key : bucket->second) consider(key);
   });
   for (std::uint32_t key : oversized_) consider(key);
-  // A box spread over several cells is met once per cell.
-  if (cells.count() > 1 || !oversized_.empty()) {
-    std::sort(out.begin(), out.end());
-    out.erase(std::unique(out.begin(), out.end()), out.end());
-  }
 }
 
 void SpatialGrid::clear() {
   entries_.clear();
+  seen_.clear();
   members_.clear();
   buckets_.clear();
   oversized_.clear();

@@ -53,6 +53,10 @@ class SpatialGrid {
   // one grid are empty: walking members_ instead costs only what is there.
   std::vector<Entry> entries_;
   std::vector<std::uint32_t> members_;  // every present key, in no order
+  // By key, the last query that found it: a box met in several cells is kept
+  // once without sorting what was found.
+  mutable std::vector<std::uint64_t> seen_;
+  mutable std::uint64_t queries_ = 0;
   std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> buckets_;
   std::vector<std::uint32_t> oversized_;
 };
