@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "engine/excerpt.h"
 #include "engine/ini.h"
 
 namespace {
@@ -11,7 +12,7 @@ void warn(std::ostream& out, const std::string& what) {
   out << "lastline: " << kSettingsFile << ": " << what << '\n';
 }
 
-std::string in_quotes(std::string_view value) { return "'" + std::string(value) + "'"; }
+std::string in_quotes(std::string_view value) { return "'" + engine::excerpt(value) + "'"; }
 
 // Strict: digits only, the whole value.
 bool read_int(std::string_view text, int& out) {
@@ -52,7 +53,7 @@ Settings read_settings(const engine::IniFile& ini, std::ostream& warnings) {
     for (const std::string& key : ini.keys(section)) {
       bool known = section.empty() && apply_entry(s, key, ini.read_string(section, key, ""), warnings);
       if (!known) {
-        std::string where = section.empty() ? "" : " in [" + section + "]";
+        std::string where = section.empty() ? "" : " in [" + engine::excerpt(section) + "]";
         warn(warnings, "unknown setting " + in_quotes(key) + where + "; ignored");
       }
     }

@@ -6,20 +6,22 @@
 #include <string>
 #include <vector>
 
+#include "engine/excerpt.h"
 #include "run_error.h"
 
 namespace {
 
 std::vector<engine::ScriptEvent> read_script(const Options& o) {
   if (!o.input) return {};
+  std::string shown = engine::excerpt(*o.input, engine::kPathExcerptLength);
   std::ifstream in(*o.input, std::ios::binary);
-  if (!in) throw RunError("cannot read input file " + *o.input);
+  if (!in) throw RunError("cannot read input file " + shown);
   std::ostringstream text;
   text << in.rdbuf();
   try {
     return engine::parse_input_script(text.str());
   } catch (const engine::ScriptError& e) {
-    throw RunError(*o.input + ": " + e.what());
+    throw RunError(shown + ": " + e.what());
   }
 }
 
@@ -36,7 +38,9 @@ void Startup::start_game(engine::World& world) const {
   game::install(world, {settings_.ad_unit_id, settings_.store_link});
   try {
     game::start(world, start_);
-  } catch (const std::invalid_argument& e) {
-    throw RunError(e.what());
+  } catch (const std::invalid_argument&) {
+    // Only a room named on the command line can be unknown; the game's own
+    // message would quote all of it.
+    throw RunError("unknown room " + engine::excerpt(start_.room.value_or("")));
   }
 }
