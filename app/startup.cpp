@@ -1,7 +1,8 @@
 #include "startup.h"
 
+#include <array>
 #include <fstream>
-#include <sstream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -11,15 +12,25 @@
 
 namespace {
 
+// Opening alone proves little: a folder opens, then fails the first read.
+// Reading to the end without a read error is what makes a file readable.
+std::optional<std::string> read_whole(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string text;
+  std::array<char, 1 << 16> chunk;
+  while (in.read(chunk.data(), std::ssize(chunk)) || in.gcount() > 0)
+    text.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+  if (in.bad() || !in.eof()) return std::nullopt;
+  return text;
+}
+
 std::vector<engine::ScriptEvent> read_script(const Options& o) {
   if (!o.input) return {};
   std::string shown = engine::excerpt(*o.input, engine::kPathExcerptLength);
-  std::ifstream in(*o.input, std::ios::binary);
-  if (!in) throw RunError("cannot read input file " + shown);
-  std::ostringstream text;
-  text << in.rdbuf();
+  std::optional<std::string> text = read_whole(*o.input);
+  if (!text) throw RunError("cannot read input file " + shown);
   try {
-    return engine::parse_input_script(text.str());
+    return engine::parse_input_script(*text);
   } catch (const engine::ScriptError& e) {
     throw RunError(shown + ": " + e.what());
   }

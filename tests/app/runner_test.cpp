@@ -458,6 +458,16 @@ TEST_F(RunnerTest, MissingInputFileIsNamed) {
   EXPECT_NE(o.err.find("absent.txt"), std::string::npos) << o.err;
 }
 
+TEST_F(RunnerTest, AFolderAsInputFailsLikeAMissingFile) {
+  fs::create_directory(path("scripts"));
+  Outcome folder = lastline({"--headless", "--frames", "1", "--input", path("scripts").string()});
+  Outcome missing = lastline({"--headless", "--frames", "1", "--input", path("absent.txt").string()});
+  EXPECT_NE(folder.exit_code, 0);
+  EXPECT_EQ(folder.exit_code, missing.exit_code);
+  EXPECT_EQ(folder.lines(), 1) << folder.err;
+  EXPECT_EQ(folder.err, "lastline: cannot read input file " + path("scripts").string() + "\n");
+}
+
 TEST_F(RunnerTest, UnknownRoomFailsNamingTheRoom) {
   Outcome o = lastline({"--headless", "--frames", "1", "--room", "nosuchroom"});
   EXPECT_NE(o.exit_code, 0);
