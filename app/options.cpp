@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/excerpt.h"
+#include "engine/https_link.h"
 
 const char* const kUsage =
     "usage: lastline [--headless] [--frames N] [--seed S] [--room NAME | --continue] [--input FILE]\n"
@@ -34,7 +35,8 @@ std::string non_empty(const std::string& option, const std::string& value) {
 }
 
 std::string https_link(const std::string& option, const std::string& value) {
-  if (!value.starts_with("https://")) throw UsageError(option + " needs an https:// address, not " + quoted(value));
+  if (!engine::is_https_link(value))
+    throw UsageError(option + " needs an https:// address with a host, not " + quoted(value));
   return value;
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/excerpt.h"
+#include "engine/https_link.h"
 #include "engine/ini.h"
 
 namespace {
@@ -29,8 +30,9 @@ bool apply_entry(Settings& s, std::string_view key, std::string_view value, std:
     if (value.empty()) warn(warnings, "ad_unit_id is empty; using " + in_quotes(defaults.ad_unit_id));
     else s.ad_unit_id = value;
   } else if (key == "store_link") {
-    if (!value.starts_with("https://"))
-      warn(warnings, "store_link must start with https://, not " + in_quotes(value) + "; using the default");
+    if (!engine::is_https_link(value))
+      warn(warnings, "store_link must be an https:// address with a host, not " + in_quotes(value) +
+                         "; using the default");
     else s.store_link = value;
   } else if (key == "window_scale") {
     if (!read_int(value, n) || n < 1 || n > 4)

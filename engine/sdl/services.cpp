@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/excerpt.h"
+#include "engine/https_link.h"
 #include "engine/sdl/input_map.h"
 
 namespace engine::sdl {
@@ -44,8 +45,8 @@ void SdlServices::play_sound(const std::string& name) {
 }
 
 void SdlServices::open_link(const std::string& url) {
-  if (!url.starts_with("https://")) {
-    warnings_ << "lastline: not opening '" << excerpt(url) << "': only https:// links are opened\n";
+  if (!is_https_link(url)) {
+    warnings_ << "lastline: not opening '" << excerpt(url) << "': only https:// links with a host are opened\n";
     return;
   }
   if (!opener_(url)) warnings_ << "lastline: could not open " << excerpt(url) << '\n';

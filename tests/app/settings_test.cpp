@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/engine/link_cases.h"
 #include "tests/engine/short_line.h"
 
 namespace {
@@ -85,6 +86,20 @@ TEST(Settings, AHugeOrBinaryEntryIsWarnedOfInOneShortPrintableLine) {
   }
 }
 
+TEST(Settings, AStoreLinkNeedsHttpsAndAHost) {
+  for (const auto& url : kGoodLinks) {
+    std::ostringstream warnings;
+    EXPECT_EQ(parse_settings("store_link = " + url + "\n", warnings).store_link, url);
+    EXPECT_EQ(warnings.str(), "") << url;
+  }
+  for (const auto& url : kBadLinks) {
+    std::ostringstream warnings;
+    EXPECT_EQ(parse_settings("store_link = " + url + "\n", warnings).store_link, kDefaultStoreLink) << url;
+    EXPECT_EQ(lines(warnings.str()), 1) << url;
+    EXPECT_NE(warnings.str().find("store_link"), std::string::npos) << warnings.str();
+  }
+}
+
 TEST(Settings, ABadValueSpoilsOnlyItself) {
   std::ostringstream warnings;
   Settings s = parse_settings("window_scale = 9\nfullscreen = 1\n", warnings);
@@ -149,6 +164,11 @@ TEST_F(SettingsFile, OptionsWinOverTheFile) {
   EXPECT_EQ(s.store_link, "https://options.example");
   EXPECT_EQ(s.window_scale, 4);
   EXPECT_TRUE(s.fullscreen);
+}
+
+TEST(SettingsOptions, StoreLinkOptionNeedsHttpsAndAHost) {
+  for (const auto& url : kGoodLinks) EXPECT_EQ(parse_options({"--store-link", url}).store_link, url);
+  for (const auto& url : kBadLinks) EXPECT_THROW(parse_options({"--store-link", url}), UsageError) << url;
 }
 
 TEST(SettingsOptions, BadWindowOptionsAreUsageErrors) {

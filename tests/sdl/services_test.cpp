@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/engine/link_cases.h"
 #include "tests/engine/short_line.h"
 
 namespace {
@@ -53,6 +54,14 @@ TEST_F(SdlServicesTest, OnlyHttpsLinksAreOpened) {
   // One line for each refusal.
   std::string text = warnings.str();
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), static_cast<long>(refused.size()));
+}
+
+TEST_F(SdlServicesTest, OnlyLinksWithAHostAreOpened) {
+  for (const auto& url : kBadLinks) services.open_link(url);
+  for (const auto& url : kGoodLinks) services.open_link(url);
+  EXPECT_EQ(opened, kGoodLinks);
+  std::string text = warnings.str();
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), static_cast<long>(kBadLinks.size()));
 }
 
 TEST_F(SdlServicesTest, AFailedOpenSaysSo) {
