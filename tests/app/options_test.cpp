@@ -1,15 +1,47 @@
-// The command line as parse_options reads it: what its errors show of a bad
-// value.
+// The command line as parse_options reads it: an option given twice, and
+// what its errors show of a bad value.
 #include "options.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "tests/engine/short_line.h"
 
 namespace {
+
+struct TwiceCase {
+  const char* option;
+  std::string first, last;
+  std::function<std::string(const Options&)> read;
+};
+
+TEST(Options, AnOptionGivenTwiceKeepsItsLastValue) {
+  const std::vector<TwiceCase> cases = {
+      {"--frames", "3", "7", [](const Options& o) { return std::to_string(o.frames.value_or(0)); }},
+      {"--seed", "3", "7", [](const Options& o) { return std::to_string(o.seed); }},
+      {"--room", "demo", "room5", [](const Options& o) { return o.room.value_or(""); }},
+      {"--input", "a.txt", "b.txt", [](const Options& o) { return o.input.value_or(""); }},
+      {"--dump", "a.json", "b.json", [](const Options& o) { return o.dump.value_or(""); }},
+      {"--screenshot", "a.png", "b.png", [](const Options& o) { return o.screenshot.value_or(""); }},
+      {"--save-dir", "a", "b", [](const Options& o) { return o.save_dir.value_or(""); }},
+      {"--ad-unit", "unit-a", "unit-b", [](const Options& o) { return o.ad_unit.value_or(""); }},
+      {"--store-link", "https://a.example", "https://b.example",
+       [](const Options& o) { return o.store_link.value_or(""); }},
+      {"--scale", "2", "3", [](const Options& o) { return std::to_string(o.scale.value_or(0)); }},
+  };
+  for (const auto& c : cases) {
+    Options o = parse_options({"--headless", "--frames", "1", c.option, c.first, c.option, c.last});
+    EXPECT_EQ(c.read(o), c.last) << c.option;
+  }
+}
+
+TEST(Options, AnEarlierBadValueIsStillAnError) {
+  EXPECT_THROW(parse_options({"--headless", "--frames", "x", "--frames", "5"}), UsageError);
+  EXPECT_THROW(parse_options({"--store-link", "http://a.example", "--store-link", "https://b.example"}), UsageError);
+}
 
 struct BadValueCase {
   std::vector<std::string> args;
