@@ -12,20 +12,18 @@ const char* const kUsage =
 
 namespace {
 
-std::string quoted(const std::string& value) { return "'" + engine::excerpt(value) + "'"; }
-
 std::uint64_t whole(const std::string& option, const std::string& value) {
   std::uint64_t out = 0;
   const char* end = value.data() + value.size();
   auto res = std::from_chars(value.data(), end, out);
   if (value.empty() || res.ec != std::errc() || res.ptr != end)
-    throw UsageError(option + " needs a whole number, not " + quoted(value));
+    throw UsageError(option + " needs a whole number, not " + engine::quoted(value));
   return out;
 }
 
 int window_scale(const std::string& option, const std::string& value) {
   std::uint64_t n = whole(option, value);
-  if (n < 1 || n > 4) throw UsageError(option + " needs 1, 2, 3 or 4, not " + quoted(value));
+  if (n < 1 || n > 4) throw UsageError(option + " needs 1, 2, 3 or 4, not " + engine::quoted(value));
   return static_cast<int>(n);
 }
 
@@ -36,7 +34,7 @@ std::string non_empty(const std::string& option, const std::string& value) {
 
 std::string https_link(const std::string& option, const std::string& value) {
   if (!engine::is_https_link(value))
-    throw UsageError(option + " needs an https:// address with a host, not " + quoted(value));
+    throw UsageError(option + " needs an https:// address with a host, not " + engine::quoted(value));
   return value;
 }
 

@@ -23,4 +23,6 @@ std::string excerpt(std::string_view text, std::size_t length) {
   return out;
 }
 
+std::string quoted(std::string_view text) { return "'" + excerpt(text) + "'"; }
+
 }  // namespace engine

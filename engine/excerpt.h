@@ -18,4 +18,7 @@ inline constexpr std::size_t kPathExcerptLength = 4096;
 // unambiguously; an escape is never cut in two.
 std::string excerpt(std::string_view text, std::size_t length = kExcerptLength);
 
+// The excerpt in single quotes, as messages show a bad value.
+std::string quoted(std::string_view text);
+
 }  // namespace engine

@@ -18,9 +18,6 @@ bool parse_number(const std::string& word, T& out) {
   return res.ec == std::errc() && res.ptr == end;
 }
 
-// A bad word as a message quotes it.
-std::string quoted(const std::string& word) { return "'" + excerpt(word) + "'"; }
-
 ScriptEvent parse_line(const std::vector<std::string>& w, int line) {
   ScriptEvent e;
   if (w.size() < 2) throw ScriptError(line, "expected FRAME EVENT ...");

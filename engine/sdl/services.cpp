@@ -46,7 +46,7 @@ void SdlServices::play_sound(const std::string& name) {
 
 void SdlServices::open_link(const std::string& url) {
   if (!is_https_link(url)) {
-    warnings_ << "lastline: not opening '" << excerpt(url) << "': only https:// links with a host are opened\n";
+    warnings_ << "lastline: not opening " << quoted(url) << ": only https:// links with a host are opened\n";
     return;
   }
   if (!opener_(url)) warnings_ << "lastline: could not open " << excerpt(url) << '\n';
