@@ -2,6 +2,9 @@
 
 #include <charconv>
 
+#include "engine/excerpt.h"
+#include "engine/https_link.h"
+
 const char* const kUsage =
     "usage: lastline [--headless] [--frames N] [--seed S] [--room NAME | --continue] [--input FILE]\n"
     "                [--dump FILE] [--screenshot FILE.png] [--save-dir DIR]\n"
@@ -14,13 +17,13 @@ std::uint64_t whole(const std::string& option, const std::string& value) {
   const char* end = value.data() + value.size();
   auto res = std::from_chars(value.data(), end, out);
   if (value.empty() || res.ec != std::errc() || res.ptr != end)
-    throw UsageError(option + " needs a whole number, not '" + value + "'");
+    throw UsageError(option + " needs a whole number, not " + engine::quoted(value));
   return out;
 }
 
 int window_scale(const std::string& option, const std::string& value) {
   std::uint64_t n = whole(option, value);
-  if (n < 1 || n > 4) throw UsageError(option + " needs 1, 2, 3 or 4, not '" + value + "'");
+  if (n < 1 || n > 4) throw UsageError(option + " needs 1, 2, 3 or 4, not " + engine::quoted(value));
   return static_cast<int>(n);
 }
 
@@ -30,7 +33,8 @@ std::string non_empty(const std::string& option, const std::string& value) {
 }
 
 std::string https_link(const std::string& option, const std::string& value) {
-  if (!value.starts_with("https://")) throw UsageError(option + " needs an https:// address, not '" + value + "'");
+  if (!engine::is_https_link(value))
+    throw UsageError(option + " needs an https:// address with a host, not " + engine::quoted(value));
   return value;
 }
 
@@ -58,7 +62,7 @@ Options parse_options(const std::vector<std::string>& args) {
     else if (a == "--scale") o.scale = window_scale(a, value());
     else if (a == "--fullscreen") o.fullscreen = true;
     else if (a == "--help" || a == "-h") o.help = true;
-    else throw UsageError("unknown option " + a);
+    else throw UsageError("unknown option " + engine::excerpt(a));
   }
   if (o.room && o.continue_game) throw UsageError("--room and --continue exclude each other");
   if (o.headless && !o.frames) throw UsageError("--headless needs --frames N");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/dump.h"
+#include "engine/excerpt.h"
 #include "engine/recording_canvas.h"
 #include "engine/sdl/screenshot.h"
 #include "engine/services.h"
@@ -18,14 +19,15 @@ void write_file(const std::string& path, const std::string& text) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << text;
   out.close();
-  if (!out) throw RunError("cannot write " + path);
+  if (!out) throw RunError("cannot write " + engine::excerpt(path, engine::kPathExcerptLength));
 }
 
 // The last frame's commands, drawn off-screen.
 void save_last_frame(const engine::RecordingCanvas& canvas, const game::Assets& assets, const std::string& path) {
   std::string error;
+  // The error names the file, so it is quoted the way a file name is.
   if (!engine::sdl::save_screenshot(canvas.commands(), canvas.surfaces(), assets.catalogue, assets.art, path, error))
-    throw RunError("--screenshot: " + error);
+    throw RunError("--screenshot: " + engine::excerpt(error, engine::kPathExcerptLength));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/excerpt.h"
 #include "run_error.h"
 
 SaveFolder::SaveFolder(std::filesystem::path path) : SaveFolder(std::move(path), false) {}
@@ -14,7 +15,7 @@ SaveFolder::SaveFolder(std::filesystem::path path, bool temporary)
 SaveFolder SaveFolder::create(const std::string& dir) {
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
-  if (ec) throw RunError("cannot create save folder " + dir);
+  if (ec) throw RunError("cannot create save folder " + engine::excerpt(dir, engine::kPathExcerptLength));
   return SaveFolder(dir);
 }
 

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "engine/excerpt.h"
+#include "engine/https_link.h"
 #include "engine/ini.h"
 
 namespace {
@@ -10,8 +12,6 @@ namespace {
 void warn(std::ostream& out, const std::string& what) {
   out << "lastline: " << kSettingsFile << ": " << what << '\n';
 }
-
-std::string in_quotes(std::string_view value) { return "'" + std::string(value) + "'"; }
 
 // Strict: digits only, the whole value.
 bool read_int(std::string_view text, int& out) {
@@ -25,19 +25,20 @@ bool apply_entry(Settings& s, std::string_view key, std::string_view value, std:
   const Settings defaults;
   int n = 0;
   if (key == "ad_unit_id") {
-    if (value.empty()) warn(warnings, "ad_unit_id is empty; using " + in_quotes(defaults.ad_unit_id));
+    if (value.empty()) warn(warnings, "ad_unit_id is empty; using " + engine::quoted(defaults.ad_unit_id));
     else s.ad_unit_id = value;
   } else if (key == "store_link") {
-    if (!value.starts_with("https://"))
-      warn(warnings, "store_link must start with https://, not " + in_quotes(value) + "; using the default");
+    if (!engine::is_https_link(value))
+      warn(warnings, "store_link must be an https:// address with a host, not " + engine::quoted(value) +
+                         "; using the default");
     else s.store_link = value;
   } else if (key == "window_scale") {
     if (!read_int(value, n) || n < 1 || n > 4)
-      warn(warnings, "window_scale must be 1, 2, 3 or 4, not " + in_quotes(value) + "; using 1");
+      warn(warnings, "window_scale must be 1, 2, 3 or 4, not " + engine::quoted(value) + "; using 1");
     else s.window_scale = n;
   } else if (key == "fullscreen") {
     if (!read_int(value, n) || (n != 0 && n != 1))
-      warn(warnings, "fullscreen must be 0 or 1, not " + in_quotes(value) + "; using 0");
+      warn(warnings, "fullscreen must be 0 or 1, not " + engine::quoted(value) + "; using 0");
     else s.fullscreen = n == 1;
   } else {
     return false;
@@ -52,8 +53,8 @@ Settings read_settings(const engine::IniFile& ini, std::ostream& warnings) {
     for (const std::string& key : ini.keys(section)) {
       bool known = section.empty() && apply_entry(s, key, ini.read_string(section, key, ""), warnings);
       if (!known) {
-        std::string where = section.empty() ? "" : " in [" + section + "]";
-        warn(warnings, "unknown setting " + in_quotes(key) + where + "; ignored");
+        std::string where = section.empty() ? "" : " in [" + engine::excerpt(section) + "]";
+        warn(warnings, "unknown setting " + engine::quoted(key) + where + "; ignored");
       }
     }
   }

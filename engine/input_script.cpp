@@ -5,6 +5,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/excerpt.h"
+
 namespace engine {
 
 namespace {
@@ -19,26 +21,26 @@ bool parse_number(const std::string& word, T& out) {
 ScriptEvent parse_line(const std::vector<std::string>& w, int line) {
   ScriptEvent e;
   if (w.size() < 2) throw ScriptError(line, "expected FRAME EVENT ...");
-  if (!parse_number(w[0], e.frame)) throw ScriptError(line, "bad frame number '" + w[0] + "'");
+  if (!parse_number(w[0], e.frame)) throw ScriptError(line, "bad frame number " + quoted(w[0]));
   const std::string& kind = w[1];
   auto need = [&](std::size_t n) {
     if (w.size() != n) throw ScriptError(line, kind + " takes " + std::to_string(n - 2) + " values");
   };
   auto whole = [&](const std::string& s, const char* what) {
     int v = 0;
-    if (!parse_number(s, v)) throw ScriptError(line, std::string("bad ") + what + " '" + s + "'");
+    if (!parse_number(s, v)) throw ScriptError(line, std::string("bad ") + what + " " + quoted(s));
     return v;
   };
   auto real = [&](const std::string& s) {
     double v = 0;
-    if (!parse_number(s, v) || !std::isfinite(v)) throw ScriptError(line, "bad position '" + s + "'");
+    if (!parse_number(s, v) || !std::isfinite(v)) throw ScriptError(line, "bad position " + quoted(s));
     return v;
   };
   if (kind == "key-down" || kind == "key-up") {
     need(3);
     e.kind = kind == "key-down" ? ScriptEvent::Kind::key_down : ScriptEvent::Kind::key_up;
     e.code = whole(w[2], "key code");
-    if (!Input::valid(e.code)) throw ScriptError(line, "key code out of range '" + w[2] + "'");
+    if (!Input::valid(e.code)) throw ScriptError(line, "key code out of range " + quoted(w[2]));
   } else if (kind == "touch-down" || kind == "touch-move") {
     need(5);
     e.kind = kind == "touch-down" ? ScriptEvent::Kind::touch_down : ScriptEvent::Kind::touch_move;
@@ -50,7 +52,7 @@ ScriptEvent parse_line(const std::vector<std::string>& w, int line) {
     e.kind = ScriptEvent::Kind::touch_up;
     e.code = whole(w[2], "touch id");
   } else {
-    throw ScriptError(line, "unknown event '" + kind + "'");
+    throw ScriptError(line, "unknown event " + quoted(kind));
   }
   return e;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/excerpt.h"
+#include "engine/https_link.h"
 #include "engine/sdl/input_map.h"
 
 namespace engine::sdl {
@@ -43,11 +45,11 @@ void SdlServices::play_sound(const std::string& name) {
 }
 
 void SdlServices::open_link(const std::string& url) {
-  if (!url.starts_with("https://")) {
-    warnings_ << "lastline: not opening '" << url << "': only https:// links are opened\n";
+  if (!is_https_link(url)) {
+    warnings_ << "lastline: not opening " << quoted(url) << ": only https:// links with a host are opened\n";
     return;
   }
-  if (!opener_(url)) warnings_ << "lastline: could not open " << url << '\n';
+  if (!opener_(url)) warnings_ << "lastline: could not open " << excerpt(url) << '\n';
 }
 
 void SdlServices::request_banner(const BannerRequest& request) {

@@ -18,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+#include "tests/engine/short_line.h"
+
 extern char** environ;
 
 namespace {
@@ -418,10 +420,52 @@ TEST_F(RunnerTest, BadInputLineFailsNamingItsLineNumber) {
   }
 }
 
+TEST_F(RunnerTest, HugeOrBinaryArgumentsAreQuotedShortAndPrintable) {
+  // One argument may hold up to 128 KiB.
+  const std::string huge(100'000, 'r');
+  const std::vector<UsageCase> cases = {
+      {{"--headless", "--frames", "1", "--room", huge}, {"unknown room rrrr"}},
+      {{"--headless", "--frames", "1", "--room", "\x1b[2J\x1b]0;owned\x07"}, {"unknown room \\x1B[2J"}},
+      {{"--headless", "--frames", huge + "x"}, {"--frames", "'rrrr"}},
+      {{"--headless", "--frames", "1", "--" + huge}, {"unknown option --rrrr"}},
+      {{"--headless", "--frames", "1", "--scale", "\xff\xfe"}, {"--scale", "'\\xFF\\xFE'"}},
+  };
+  for (const auto& c : cases) {
+    Outcome o = lastline(c.args);
+    std::string line = o.first_line();
+    EXPECT_NE(o.exit_code, 0) << line;
+    EXPECT_TRUE(is_short_printable_line(line)) << line.substr(0, 200);
+    for (const auto& name : c.named) EXPECT_NE(line.find(name), std::string::npos) << "'" << line << "' lacks " << name;
+  }
+}
+
+TEST_F(RunnerTest, AHugeOrBinaryInputLineIsQuotedShortAndPrintable) {
+  const std::vector<std::string> scripts = {"0 key-down 37\n" + std::string(10'000'000, 'k') + " key-up 37\n",
+                                            "0 key-down 37\n1 key-up \x1b[2J\x1b]0;owned\x07\n"};
+  for (const auto& text : scripts) {
+    std::string file = write("bad.txt", text).string();
+    Outcome o = lastline({"--headless", "--frames", "5", "--input", file});
+    EXPECT_NE(o.exit_code, 0);
+    EXPECT_EQ(o.lines(), 1);
+    EXPECT_TRUE(is_short_printable_line(o.err, 200 + file.size())) << o.err.substr(0, 200);
+    EXPECT_NE(o.err.find("line 2"), std::string::npos) << o.err.substr(0, 200);
+  }
+}
+
 TEST_F(RunnerTest, MissingInputFileIsNamed) {
   Outcome o = lastline({"--headless", "--frames", "1", "--input", path("absent.txt").string()});
   EXPECT_NE(o.exit_code, 0);
   EXPECT_NE(o.err.find("absent.txt"), std::string::npos) << o.err;
+}
+
+TEST_F(RunnerTest, AFolderAsInputFailsLikeAMissingFile) {
+  fs::create_directory(path("scripts"));
+  Outcome folder = lastline({"--headless", "--frames", "1", "--input", path("scripts").string()});
+  Outcome missing = lastline({"--headless", "--frames", "1", "--input", path("absent.txt").string()});
+  EXPECT_NE(folder.exit_code, 0);
+  EXPECT_EQ(folder.exit_code, missing.exit_code);
+  EXPECT_EQ(folder.lines(), 1) << folder.err;
+  EXPECT_EQ(folder.err, "lastline: cannot read input file " + path("scripts").string() + "\n");
 }
 
 TEST_F(RunnerTest, UnknownRoomFailsNamingTheRoom) {

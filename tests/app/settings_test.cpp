@@ -7,7 +7,11 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "tests/engine/link_cases.h"
+#include "tests/engine/short_line.h"
 
 namespace {
 
@@ -58,6 +62,41 @@ TEST(Settings, EachBadValueKeepsItsDefaultWithOneWarning) {
     EXPECT_EQ(s, Settings{});
     EXPECT_EQ(lines(warnings.str()), 1);
     EXPECT_NE(warnings.str().find(c.named), std::string::npos) << warnings.str();
+  }
+}
+
+TEST(Settings, AHugeOrBinaryEntryIsWarnedOfInOneShortPrintableLine) {
+  const std::string huge(10'000'000, 'q');
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"window_scale = " + huge, "window_scale must be 1, 2, 3 or 4, not 'qqqq"},
+      {"fullscreen = \x01\x1b[2J", "fullscreen must be 0 or 1, not '\\x01\\x1B[2J'"},
+      {"store_link = http://" + huge, "store_link must"},
+      {"store_link = \x1b]8;;https://x\x07", "store_link must"},
+      {huge + " = 1", "unknown setting 'qqqq"},
+      {"[\x1b[31m]\nwindow_scale = 2", "unknown setting 'window_scale' in [\\x1B[31m]"},
+  };
+  for (const auto& [line, named] : cases) {
+    SCOPED_TRACE(named);
+    std::ostringstream warnings;
+    Settings s = parse_settings(line + "\n", warnings);
+    EXPECT_EQ(s, Settings{});
+    EXPECT_EQ(lines(warnings.str()), 1);
+    EXPECT_TRUE(is_short_printable_line(warnings.str()));
+    EXPECT_NE(warnings.str().find(named), std::string::npos) << warnings.str();
+  }
+}
+
+TEST(Settings, AStoreLinkNeedsHttpsAndAHost) {
+  for (const auto& url : kGoodLinks) {
+    std::ostringstream warnings;
+    EXPECT_EQ(parse_settings("store_link = " + url + "\n", warnings).store_link, url);
+    EXPECT_EQ(warnings.str(), "") << url;
+  }
+  for (const auto& url : kBadLinks) {
+    std::ostringstream warnings;
+    EXPECT_EQ(parse_settings("store_link = " + url + "\n", warnings).store_link, kDefaultStoreLink) << url;
+    EXPECT_EQ(lines(warnings.str()), 1) << url;
+    EXPECT_NE(warnings.str().find("store_link"), std::string::npos) << warnings.str();
   }
 }
 
@@ -125,6 +164,11 @@ TEST_F(SettingsFile, OptionsWinOverTheFile) {
   EXPECT_EQ(s.store_link, "https://options.example");
   EXPECT_EQ(s.window_scale, 4);
   EXPECT_TRUE(s.fullscreen);
+}
+
+TEST(SettingsOptions, StoreLinkOptionNeedsHttpsAndAHost) {
+  for (const auto& url : kGoodLinks) EXPECT_EQ(parse_options({"--store-link", url}).store_link, url);
+  for (const auto& url : kBadLinks) EXPECT_THROW(parse_options({"--store-link", url}), UsageError) << url;
 }
 
 TEST(SettingsOptions, BadWindowOptionsAreUsageErrors) {

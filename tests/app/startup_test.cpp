@@ -108,10 +108,17 @@ TEST_F(StartupTest, EachFailureNamesWhatFailed) {
   };
   const std::vector<Case> cases = {
       {{"--input", (root_ / "absent.txt").string()}, "cannot read input file " + (root_ / "absent.txt").string()},
+      // A folder opens like a file; only reading it fails.
+      {{"--input", root_.string()}, "cannot read input file " + root_.string()},
       {{"--input", bad.string()}, bad.string() + ": line 2: unknown event 'jump'"},
       {{"--save-dir", (file / "saves").string()}, "cannot create save folder " + (file / "saves").string()},
   };
   for (const Case& c : cases) EXPECT_EQ(run_error(parse_options(c.args)), c.message) << c.args[0];
+}
+
+TEST_F(StartupTest, AnEmptyInputFileIsAnEmptyScript) {
+  fs::path empty = write(root_ / "empty.txt", "");
+  EXPECT_EQ(run_error(parse_options({"--input", empty.string(), "--save-dir", (root_ / "saves").string()})), "");
 }
 
 TEST_F(StartupTest, ABadInputScriptFailsBeforeAnyFolderIsMade) {

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/engine/link_cases.h"
+#include "tests/engine/short_line.h"
+
 namespace {
 
 using engine::BannerRequest;
@@ -53,11 +56,35 @@ TEST_F(SdlServicesTest, OnlyHttpsLinksAreOpened) {
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), static_cast<long>(refused.size()));
 }
 
+TEST_F(SdlServicesTest, OnlyLinksWithAHostAreOpened) {
+  for (const auto& url : kBadLinks) services.open_link(url);
+  for (const auto& url : kGoodLinks) services.open_link(url);
+  EXPECT_EQ(opened, kGoodLinks);
+  std::string text = warnings.str();
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), static_cast<long>(kBadLinks.size()));
+}
+
 TEST_F(SdlServicesTest, AFailedOpenSaysSo) {
   SdlServices failing(
       pictures, nullptr, nullptr, [](const std::string&) { return false; }, warnings);
   failing.open_link("https://example.com");
   EXPECT_NE(warnings.str().find("could not open https://example.com"), std::string::npos);
+}
+
+TEST_F(SdlServicesTest, WarningsQuoteAShortPrintableExcerptOfTheLink) {
+  SdlServices failing(
+      pictures, nullptr, nullptr, [](const std::string&) { return false; }, warnings);
+  const std::string huge(10'000'000, 'w');
+  services.open_link("http://" + huge);
+  services.open_link("\x1b]0;owned\x07javascript:");
+  failing.open_link("https://example.com/" + huge);
+  failing.open_link("https://example.com/\x1b[2J");
+  std::istringstream lines(warnings.str());
+  int count = 0;
+  for (std::string line; std::getline(lines, line); ++count) EXPECT_TRUE(is_short_printable_line(line)) << count;
+  EXPECT_EQ(count, 4);
+  EXPECT_NE(warnings.str().find("not opening 'http://wwww"), std::string::npos);
+  EXPECT_NE(warnings.str().find("could not open https://example.com/\\x1B[2J"), std::string::npos);
 }
 
 TEST_F(SdlServicesTest, NoBannerIsDrawnBeforeARequest) { EXPECT_TRUE(services.banner_commands().empty()); }
