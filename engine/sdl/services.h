@@ -39,7 +39,7 @@ class SdlServices final : public Services {
               std::ostream& warnings = std::cerr);
 
   void play_sound(const std::string& name) override;
-  // Only https addresses: anything else could start a local program.
+  // Only https addresses with a host: anything else could start a local program.
   void open_link(const std::string& url) override;
   void request_banner(const BannerRequest& request) override;
   std::pair<int, int> window_position() const override;
