@@ -121,7 +121,7 @@ void draw_frame(benchmark::State& state, Part part) {
   std::unique_ptr<SDL_Surface, SurfaceDeleter> screen(
       SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_ARGB8888));
   std::unique_ptr<SDL_Renderer, RendererDeleter> target(SDL_CreateSoftwareRenderer(screen.get()));
-  sdl::Renderer renderer(target.get(), art, pictures);
+  sdl::Renderer renderer(target.get(), art, pictures, screen.get());
   std::vector<DrawCommand> commands = frame(part);
   for (auto _ : state) {
     renderer.draw(commands, {});

@@ -1,6 +1,7 @@
 #include "engine/sdl/renderer.h"
 
 #include "engine/sdl/render_strip.h"
+#include "engine/sdl/soft_screen.h"
 
 namespace engine::sdl {
 
@@ -35,8 +36,13 @@ SDL_Point texture_size(SDL_Texture* texture) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* target, const Catalogue& art, const Pictures& pictures)
-    : renderer_(target), art_(art), pictures_(target, pictures), text_(target, pictures), glow_(target) {
+Renderer::Renderer(SDL_Renderer* target, const Catalogue& art, const Pictures& pictures, SDL_Surface* screen)
+    : renderer_(target),
+      screen_(screen),
+      art_(art),
+      pictures_(target, pictures),
+      text_(target, pictures),
+      glow_(target) {
   SDL_RenderGetLogicalSize(renderer_, &logical_width_, &logical_height_);
 }
 
@@ -173,7 +179,10 @@ void Renderer::paint(const DrawBackground& background) {
 
 void Renderer::paint(const DrawText& text) { text_.draw(text); }
 
-void Renderer::paint(const DrawGradientCircle& circle) { glow_.draw(circle); }
+void Renderer::paint(const DrawGradientCircle& circle) {
+  std::optional<SoftScreen> screen = soft_screen(renderer_, screen_);
+  glow_.draw(circle, screen ? &*screen : nullptr);
+}
 
 void Renderer::paint(const DrawTexturedStrip& strip) {
   SDL_Texture* texture = surface_texture(strip.texture);
