@@ -1,6 +1,8 @@
 // One busy frame drawn by the software renderer at 800 x 480: rain, sprites,
-// glow discs, outlined texts and the HUD. The goal is under 16 ms a frame;
-// the parts are timed alone too, to show where the time goes.
+// glow discs, outlined texts and the HUD. The goal is under 8 ms a frame;
+// the parts are timed alone too, to show where the time goes. The renderer
+// is told its surface, as screenshots tell it, so that discs and outlined
+// texts take their software paths.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 

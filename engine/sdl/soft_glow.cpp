@@ -40,7 +40,7 @@ void add_run(Uint32* pixels, const std::uint16_t* codes, const int* columns, std
              const Uint32* lights) {
   std::ptrdiff_t i = 0;
 #ifdef __SSE2__
-  // Four at a time with the saturating byte add, which doubles the speed.
+  // Four at a time with the saturating byte add: nearly twice as fast.
   for (; i + 4 <= count; i += 4) {
     auto at = [&](std::ptrdiff_t k) { return static_cast<int>(lights[codes[columns[i + k]]]); };
     auto* p = reinterpret_cast<__m128i*>(pixels + i);
