@@ -1,6 +1,8 @@
 // One busy frame drawn by the software renderer at 800 x 480: rain, sprites,
-// glow discs, outlined texts and the HUD. The goal is under 16 ms a frame;
-// the parts are timed alone too, to show where the time goes.
+// glow discs, outlined texts and the HUD. The goal is under 8 ms a frame;
+// the parts are timed alone too, to show where the time goes. The renderer
+// is told its surface, as screenshots tell it, so that discs and outlined
+// texts take their software paths.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -121,7 +123,7 @@ void draw_frame(benchmark::State& state, Part part) {
   std::unique_ptr<SDL_Surface, SurfaceDeleter> screen(
       SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_ARGB8888));
   std::unique_ptr<SDL_Renderer, RendererDeleter> target(SDL_CreateSoftwareRenderer(screen.get()));
-  sdl::Renderer renderer(target.get(), art, pictures);
+  sdl::Renderer renderer(target.get(), art, pictures, screen.get());
   std::vector<DrawCommand> commands = frame(part);
   for (auto _ : state) {
     renderer.draw(commands, {});

@@ -3,29 +3,18 @@
 #include <numbers>
 #include <vector>
 
+#include "engine/sdl/glow_disc.h"
+
 namespace engine::sdl {
 
 namespace {
 
-// The texture's radius in pixels; the game's discs are 24 to 54.
-constexpr int kDiscRadius = 64;
 constexpr int kFanSegments = 48;
 
-// White fading linearly to black at the rim, opaque inside the disc with a
-// one-pixel soft edge.
-std::vector<Uint32> disc_pixels() {
-  constexpr int size = 2 * kDiscRadius;
-  std::vector<Uint32> pixels(static_cast<std::size_t>(size * size));
-  for (int y = 0; y < size; ++y)
-    for (int x = 0; x < size; ++x) {
-      double d = std::hypot(x + 0.5 - kDiscRadius, y + 0.5 - kDiscRadius) / kDiscRadius;
-      double shade = std::clamp(1 - d, 0.0, 1.0);
-      double cover = std::clamp((1 - d) * kDiscRadius + 0.5, 0.0, 1.0);
-      auto level = static_cast<Uint32>(std::lround(shade * 255));
-      auto alpha = static_cast<Uint32>(std::lround(cover * 255));
-      pixels[static_cast<std::size_t>(y * size + x)] = alpha << 24 | level << 16 | level << 8 | level;
-    }
-  return pixels;
+// Beyond this SDL's own limits and integer casts take over: leave those to it.
+bool within_reach(const DrawGradientCircle& circle) {
+  constexpr double kFar = 1e6, kLargest = 1024;
+  return circle.radius <= kLargest && std::abs(circle.x) < kFar && std::abs(circle.y) < kFar;
 }
 
 SDL_Vertex vertex(double x, double y, SDL_Color colour) { return {{to_float(x), to_float(y)}, colour, {0, 0}}; }
@@ -34,22 +23,24 @@ SDL_Vertex vertex(double x, double y, SDL_Color colour) { return {{to_float(x), 
 
 SDL_Texture* GlowPainter::disc() {
   if (disc_) return disc_.get();
-  constexpr int size = 2 * kDiscRadius;
-  disc_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size, size));
+  disc_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kDiscSize, kDiscSize));
   if (!disc_) return nullptr;
   std::vector<Uint32> pixels = disc_pixels();
-  SDL_UpdateTexture(disc_.get(), nullptr, pixels.data(), size * 4);
+  SDL_UpdateTexture(disc_.get(), nullptr, pixels.data(), kDiscSize * 4);
   return disc_.get();
 }
 
-void GlowPainter::draw(const DrawGradientCircle& circle) {
+void GlowPainter::draw(const DrawGradientCircle& circle, const SoftScreen* screen) {
   if (circle.radius <= 0) return;
   if (circle.rim != kBlack) return draw_fan(circle);
+  if (screen && circle.blend == Blend::additive && within_reach(circle)) {
+    if (!soft_) soft_.emplace();
+    return soft_->add(*screen, circle);
+  }
   SDL_Texture* texture = disc();
   if (!texture) return;
   modulate(texture, circle.centre, circle.alpha, circle.blend);
-  SDL_FRect where{to_float(circle.x - circle.radius), to_float(circle.y - circle.radius), to_float(2 * circle.radius),
-                  to_float(2 * circle.radius)};
+  SDL_FRect where = disc_rect(circle);
   SDL_RenderCopyF(renderer_, texture, nullptr, &where);
 }
 

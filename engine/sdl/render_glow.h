@@ -1,8 +1,13 @@
 #pragma once
 // Gradient discs. A disc fading to black, the common glow, is one cached
-// radial texture scaled and tinted per draw; any other rim colour is a
-// triangle fan with the colours at its vertices.
+// radial texture scaled and tinted per draw; an additive one on the screen
+// of SDL's software renderer is added by our own code instead, to the same
+// pixels. Any other rim colour is a triangle fan with the colours at its
+// vertices.
+#include <optional>
+
 #include "engine/sdl/render_common.h"
+#include "engine/sdl/soft_glow.h"
 
 namespace engine::sdl {
 
@@ -10,7 +15,8 @@ class GlowPainter {
  public:
   explicit GlowPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-  void draw(const DrawGradientCircle& circle);
+  // `screen`: the software screen being drawn into, if that is the target.
+  void draw(const DrawGradientCircle& circle, const SoftScreen* screen);
   void clear() { disc_.reset(); }
 
  private:
@@ -19,6 +25,7 @@ class GlowPainter {
 
   SDL_Renderer* renderer_;
   TexturePtr disc_;
+  std::optional<SoftGlow> soft_;
 };
 
 }  // namespace engine::sdl

@@ -25,6 +25,25 @@ double aligned(double at, double size, int align) { return at - size * align / 2
 int halign_step(HAlign a) { return a == HAlign::left ? 0 : a == HAlign::centre ? 1 : 2; }
 int valign_step(VAlign a) { return a == VAlign::top ? 0 : a == VAlign::middle ? 1 : 2; }
 
+// The outlined picture of a line reaches one pixel past it on every side.
+SDL_Rect outlined_rect(const SDL_Rect& line) { return {line.x - 1, line.y - 1, line.w + 2, line.h + 2}; }
+
+// The line rendered in white, as the texture of each copy holds it.
+bool white_line(TTF_Font* font, const std::string& text, std::vector<Uint32>& out, int& w, int& h) {
+  SurfacePtr rendered(TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}));
+  SurfacePtr surface(rendered ? SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
+  if (!surface || SDL_LockSurface(surface.get()) != 0) return false;
+  w = surface->w;
+  h = surface->h;
+  out.resize(static_cast<std::size_t>(w * h));
+  for (int y = 0; y < h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+    std::copy(row, row + w, out.begin() + y * w);
+  }
+  SDL_UnlockSurface(surface.get());
+  return true;
+}
+
 }  // namespace
 
 TextPainter::TextPainter(SDL_Renderer* renderer, const Pictures& pictures) : renderer_(renderer), pictures_(pictures) {
@@ -66,11 +85,12 @@ const TextPainter::Line* TextPainter::line(const FontSpec& spec, TTF_Font* font,
   return found->second.texture ? &found->second : nullptr;
 }
 
-void TextPainter::draw(const DrawText& text) {
+std::vector<TextPainter::Placed> TextPainter::place(const DrawText& text) {
+  std::vector<Placed> placed;
   FontSpec spec = pictures_.font(text.font);
-  if (spec.size <= 0) return;
+  if (spec.size <= 0) return placed;
   TTF_Font* f = font(spec);
-  if (!f) return;
+  if (!f) return placed;
   std::vector<std::string> lines = split_lines(text.text);
   int skip = TTF_FontLineSkip(f);
   double height = static_cast<double>(skip) * static_cast<double>(lines.size() - 1) + TTF_FontHeight(f);
@@ -82,16 +102,86 @@ void TextPainter::draw(const DrawText& text) {
     SDL_Rect where{static_cast<int>(std::lround(left)),
                    static_cast<int>(std::lround(top + static_cast<double>(skip) * static_cast<double>(i))), l->width,
                    l->height};
-    modulate(l->texture.get(), text.colour, text.alpha, text.blend);
-    SDL_RenderCopy(renderer_, l->texture.get(), nullptr, &where);
+    placed.push_back({std::move(lines[i]), l, where});
+  }
+  return placed;
+}
+
+const OutlinedPicture* TextPainter::outlined(const FontSpec& spec, TTF_Font* font, const std::string& text,
+                                             Colour outline, Colour colour) {
+  OutlinedKey key{spec.size, spec.bold, text, outline, colour};
+  auto found = outlined_.find(key);
+  if (found == outlined_.end()) {
+    Outlined made;
+    std::vector<Uint32> texels;
+    int w = 0, h = 0;
+    if (white_line(font, text, texels, w, h)) {
+      made.picture = outlined_picture(texels, w, h, outline, colour);
+      made.made = true;
+    }
+    found = outlined_.emplace(std::move(key), std::move(made)).first;
+  }
+  found->second.last_used = frame_;
+  return found->second.made ? &found->second.picture : nullptr;
+}
+
+void TextPainter::draw(const DrawText& text) {
+  for (const Placed& p : place(text)) {
+    modulate(p.line->texture.get(), text.colour, text.alpha, text.blend);
+    SDL_RenderCopy(renderer_, p.line->texture.get(), nullptr, &p.where);
+  }
+}
+
+// One picture per line gives the five blends' picture only where each copy
+// of a line lies at its offset from the text, and where no line's outline
+// reaches another line, whose text the five would have drawn later.
+bool TextPainter::composable(const std::array<std::vector<Placed>, kOutlineCopies + 1>& copies) {
+  const std::vector<Placed>& text = copies.back();
+  for (std::size_t k = 0; k < kOutlineCopies; ++k) {
+    if (copies[k].size() != text.size()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+      if (copies[k][i].where.x != text[i].where.x + kOutlineOffsets[k].x ||
+          copies[k][i].where.y != text[i].where.y + kOutlineOffsets[k].y)
+        return false;
+  }
+  for (std::size_t i = 1; i < text.size(); ++i) {
+    SDL_Rect above = outlined_rect(text[i - 1].where), below = outlined_rect(text[i].where);
+    if (SDL_HasIntersection(&above, &below)) return false;
+  }
+  return true;
+}
+
+void TextPainter::draw(const OutlinedText& five, const SoftScreen* screen) {
+  const DrawText& text = *five.back();
+  std::vector<const OutlinedPicture*> pictures;
+  std::array<std::vector<Placed>, kOutlineCopies + 1> copies;
+  if (screen && composable_colours(five[0]->colour, text.colour)) {
+    for (std::size_t k = 0; k < five.size(); ++k) copies[k] = place(*five[k]);
+    FontSpec spec = pictures_.font(text.font);
+    if (composable(copies))
+      for (const Placed& p : copies.back())
+        pictures.push_back(outlined(spec, font(spec), p.text, five[0]->colour, text.colour));
+  }
+  if (pictures.empty() || std::find(pictures.begin(), pictures.end(), nullptr) != pictures.end()) {
+    for (const DrawText* t : five) draw(*t);
+    return;
+  }
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
+    SDL_Rect where = outlined_rect(copies.back()[i].where);
+    lay(*pictures[i], *screen, {where.x, where.y});
   }
 }
 
 void TextPainter::end_frame() {
   ++frame_;
-  std::erase_if(lines_, [this](const auto& entry) { return frame_ - entry.second.last_used > kKeepFrames; });
+  auto stale = [this](const auto& entry) { return frame_ - entry.second.last_used > kKeepFrames; };
+  std::erase_if(lines_, stale);
+  std::erase_if(outlined_, stale);
 }
 
-void TextPainter::clear() { lines_.clear(); }
+void TextPainter::clear() {
+  lines_.clear();
+  outlined_.clear();
+}
 
 }  // namespace engine::sdl

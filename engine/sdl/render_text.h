@@ -1,15 +1,19 @@
 #pragma once
 // Text through SDL2_ttf in DejaVu Sans. Each line is rendered once in white
 // and kept while it is in use, then tinted per draw: HUD texts repeat every
-// frame, and an outlined text draws the same line five times.
+// frame. On a software screen an opaque outlined text keeps each line with
+// its outline as one picture too (see outlined_text.h).
 #include <SDL_ttf.h>
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/pictures.h"
+#include "engine/sdl/outlined_text.h"
 #include "engine/sdl/render_common.h"
 
 namespace engine::sdl {
@@ -26,6 +30,9 @@ class TextPainter {
   TextPainter& operator=(const TextPainter&) = delete;
 
   void draw(const DrawText& text);
+  // The same pixels as drawing the five in order; `screen`: the software
+  // screen being drawn into, if that is the target.
+  void draw(const OutlinedText& text, const SoftScreen* screen);
   // Drops the lines no frame has drawn for a while.
   void end_frame();
   void clear();
@@ -38,14 +45,31 @@ class TextPainter {
     std::uint64_t last_used = 0;
   };
   using LineKey = std::tuple<int, bool, std::string>;
+  using OutlinedKey = std::tuple<int, bool, std::string, Colour, Colour>;  // ... outline, text colour
+  struct Outlined {
+    OutlinedPicture picture;
+    bool made = false;
+    std::uint64_t last_used = 0;
+  };
+  // A line of a text and where its white picture goes.
+  struct Placed {
+    std::string text;
+    const Line* line;
+    SDL_Rect where;
+  };
 
   TTF_Font* font(const FontSpec& spec);
   const Line* line(const FontSpec& spec, TTF_Font* font, const std::string& text);
+  const OutlinedPicture* outlined(const FontSpec& spec, TTF_Font* font, const std::string& text, Colour outline,
+                                  Colour colour);
+  std::vector<Placed> place(const DrawText& text);
+  static bool composable(const std::array<std::vector<Placed>, kOutlineCopies + 1>& copies);
 
   SDL_Renderer* renderer_;
   const Pictures& pictures_;
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
   std::map<LineKey, Line> lines_;
+  std::map<OutlinedKey, Outlined> outlined_;
   std::uint64_t frame_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/sdl/renderer.h"
 
 #include "engine/sdl/render_strip.h"
+#include "engine/sdl/soft_screen.h"
 
 namespace engine::sdl {
 
@@ -35,8 +36,13 @@ SDL_Point texture_size(SDL_Texture* texture) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* target, const Catalogue& art, const Pictures& pictures)
-    : renderer_(target), art_(art), pictures_(target, pictures), text_(target, pictures), glow_(target) {
+Renderer::Renderer(SDL_Renderer* target, const Catalogue& art, const Pictures& pictures, SDL_Surface* screen)
+    : renderer_(target),
+      screen_(screen),
+      art_(art),
+      pictures_(target, pictures),
+      text_(target, pictures),
+      glow_(target) {
   SDL_RenderGetLogicalSize(renderer_, &logical_width_, &logical_height_);
 }
 
@@ -46,9 +52,16 @@ void Renderer::draw(const std::vector<DrawCommand>& commands, const std::map<Sur
   target_ = SDL_GetRenderTarget(renderer_);
   if (target_) bind(nullptr);
   dropping_ = false;
-  for (const DrawCommand& command : commands) {
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    const DrawCommand& command = commands[i];
     if (dropping_ && !std::holds_alternative<SetTarget>(command) && !std::holds_alternative<FlushTextures>(command))
       continue;
+    if (std::optional<OutlinedText> outlined = outlined_text(commands, i)) {
+      std::optional<SoftScreen> screen = soft_screen(renderer_, screen_);
+      text_.draw(*outlined, screen ? &*screen : nullptr);
+      i += outlined->size() - 1;
+      continue;
+    }
     std::visit([this](const auto& c) { paint(c); }, command);
   }
   if (target_) bind(nullptr);
@@ -173,7 +186,10 @@ void Renderer::paint(const DrawBackground& background) {
 
 void Renderer::paint(const DrawText& text) { text_.draw(text); }
 
-void Renderer::paint(const DrawGradientCircle& circle) { glow_.draw(circle); }
+void Renderer::paint(const DrawGradientCircle& circle) {
+  std::optional<SoftScreen> screen = soft_screen(renderer_, screen_);
+  glow_.draw(circle, screen ? &*screen : nullptr);
+}
 
 void Renderer::paint(const DrawTexturedStrip& strip) {
   SDL_Texture* texture = surface_texture(strip.texture);

@@ -19,9 +19,11 @@ namespace engine::sdl {
 class Renderer {
  public:
   // Draws into `target`: a window renderer whose logical size is 800 x 480,
-  // or a software renderer on an 800 x 480 surface. Throws
-  // std::runtime_error when the DejaVu font files are missing.
-  Renderer(SDL_Renderer* target, const Catalogue& art, const Pictures& pictures);
+  // or a software renderer on an 800 x 480 surface, which is then `screen`
+  // (SDL does not tell it) so that glow discs can be added into it
+  // directly. Throws std::runtime_error when the DejaVu font files are
+  // missing.
+  Renderer(SDL_Renderer* target, const Catalogue& art, const Pictures& pictures, SDL_Surface* screen = nullptr);
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
@@ -62,6 +64,7 @@ class Renderer {
   void bind(SDL_Texture* target);
 
   SDL_Renderer* renderer_;
+  SDL_Surface* screen_;
   const Catalogue& art_;
   PictureCache pictures_;
   TextPainter text_;

@@ -41,7 +41,7 @@ bool save_screenshot(const std::vector<DrawCommand>& commands, const std::map<Su
     return false;
   }
   try {
-    Renderer painter(renderer.get(), art, pictures);
+    Renderer painter(renderer.get(), art, pictures, frame.get());
     SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
     SDL_RenderClear(renderer.get());
     painter.draw(commands, surfaces);
