@@ -16,6 +16,25 @@ constexpr double kPaintSlice = 0.006;  // seconds of painting ahead between look
 
 [[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
+// SDL makes the renderer the hint names whatever flags it is asked for.
+bool software_asked() {
+  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  return driver && SDL_strcasecmp(driver, "software") == 0;
+}
+
+// The software renderer draws into the window's surface, which SDL shows by
+// default through a texture of an accelerated renderer: where there is no
+// GPU that is a second software renderer (GL), at three to four times the
+// cost of X11's own images. The choice is made once, with the first surface,
+// so the hint goes first; other drivers may have no surface of their own
+// (Wayland). A player's SDL_FRAMEBUFFER_ACCELERATION still wins.
+SDL_Renderer* make_renderer(SDL_Window* window) {
+  if (!software_asked())
+    if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) return renderer;
+  if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
 class Loop {
  public:
   Loop(Window& window, World& world, RecordingCanvas& canvas, Renderer& renderer, const SdlServices& services,
@@ -167,8 +186,7 @@ Window::Window(const WindowConfig& config) {
     fail("cannot open a window");
   }
   SDL_SetWindowMinimumSize(window_, kScreenWidth / 4, kScreenHeight / 4);
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  renderer_ = make_renderer(window_);
   if (!renderer_) {
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
