@@ -53,9 +53,9 @@ double seconds_now();
 class PicturePlan {
  public:
   void add(const PictureKey& picture);
-  // Paints the planned pictures the cache lacks, in order: at least one,
-  // and none started once `budget` seconds have passed on `clock` (a
-  // picture is painted whole, so a call can end past its budget by one).
+  // Paints the planned pictures the cache lacks, in order, starting none
+  // once `budget` seconds have passed on `clock` but always the first: a
+  // picture is painted whole, so a call can end past its budget by one.
   // Pictures the cache already holds cost nothing. True when none is left.
   bool prepare(PictureCache& cache, double budget, const std::function<double()>& clock = seconds_now);
   bool done() const { return pending_.empty(); }

@@ -24,7 +24,7 @@ bool software_asked() {
 
 // The software renderer draws into the window's surface, which SDL shows by
 // default through a texture of an accelerated renderer: where there is no
-// GPU that is a second software renderer (GL), at three to four times the
+// GPU that is a second software renderer (GL), at about three times the
 // cost of X11's own images. The choice is made once, with the first surface,
 // so the hint goes first; other drivers may have no surface of their own
 // (Wayland). A player's SDL_FRAMEBUFFER_ACCELERATION still wins.
@@ -139,7 +139,7 @@ class Loop {
     renderer_.draw(canvas_.commands(), canvas_.surfaces());
   }
 
-  // Time to spare before the next step paints what the room shows next.
+  // Spare time before the next step paints what the room's instances show next.
   void idle(double seconds) {
     if (coming_.done())
       sleep(seconds);
@@ -169,7 +169,7 @@ class Loop {
   bool quit_ = false;
   std::uint64_t rooms_seen_ = 0;
   PicturePlan first_frame_;  // what the room's first frame draws
-  PicturePlan coming_;       // the frames its instances' animations show next
+  PicturePlan coming_;       // the frames its instances show next
   bool held_ = false;        // a first frame waits to be shown
 };
 
