@@ -71,6 +71,8 @@ class World {
   void set_transition(int steps) { transition_steps_ = steps; }
   int transition() const { return transition_steps_; }
   const RoomDef& room() const { return *room_; }
+  // Rooms entered so far, a restart too: a backend tells a room's first frame by it.
+  std::uint64_t rooms_entered() const { return rooms_entered_; }
   const std::string& room_name() const { return room_->name; }
   double fps() const { return room_->fps; }
   double room_width() const { return room_->width; }
@@ -170,6 +172,7 @@ class World {
   std::filesystem::path save_dir_;
   std::vector<RoomDef> rooms_;
   const RoomDef* room_ = nullptr;
+  std::uint64_t rooms_entered_ = 0;
 
   std::vector<Slot> slots_;
   std::vector<std::uint32_t> free_slots_;

@@ -56,6 +56,7 @@ void World::leave_room() {
 
 void World::enter_room(const RoomDef& room) {
   room_ = &room;
+  ++rooms_entered_;
   view_.reset(room.view, room.view.follow.empty() ? kNoType : types_.require(room.view.follow));
   for (const auto& p : room.placements) {
     TypeId t = types_.require(p.type);

@@ -34,9 +34,42 @@ SDL_Texture* PictureCache::background(BackgroundId background) {
   return found->second.get();
 }
 
+bool PictureCache::holds(const PictureKey& picture) const {
+  if (const auto* s = std::get_if<SpriteFrame>(&picture)) return sprites_.count({s->sprite, s->frame}) != 0;
+  return backgrounds_.count(std::get<BackgroundId>(picture)) != 0;
+}
+
+void PictureCache::paint(const PictureKey& picture) {
+  if (const auto* s = std::get_if<SpriteFrame>(&picture))
+    sprite(s->sprite, s->frame);
+  else
+    background(std::get<BackgroundId>(picture));
+}
+
 void PictureCache::clear() {
   sprites_.clear();
   backgrounds_.clear();
+}
+
+double seconds_now() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
+
+void PicturePlan::add(const PictureKey& picture) {
+  if (planned_.insert(picture).second) pending_.push_back(picture);
+}
+
+bool PicturePlan::prepare(PictureCache& cache, double budget, const std::function<double()>& clock) {
+  double start = clock();
+  bool painted = false;
+  while (!pending_.empty()) {
+    const PictureKey& next = pending_.front();
+    if (!cache.holds(next)) {
+      if (painted && clock() - start >= budget) return false;
+      cache.paint(next);
+      painted = true;
+    }
+    pending_.pop_front();
+  }
+  return true;
 }
 
 }  // namespace engine::sdl

@@ -32,6 +32,8 @@ class Renderer {
   // longer listed are released. Drawing ends with the screen as the target.
   void draw(const std::vector<DrawCommand>& commands, const std::map<SurfaceId, SurfaceSize>& surfaces);
 
+  // Where the sprites and backgrounds come from, to paint them ahead of their first draw.
+  PictureCache& pictures() { return pictures_; }
   // Pictures and texts are painted again when next drawn.
   void flush_textures();
   // SDL_RENDER_TARGETS_RESET: surface contents are gone.

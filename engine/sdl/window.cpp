@@ -1,17 +1,39 @@
 #include "engine/sdl/window.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
 #include "engine/sdl/input_map.h"
+#include "engine/sdl/room_pictures.h"
 
 namespace engine::sdl {
 namespace {
 
-constexpr int kMaxCatchUp = 5;       // steps per loop turn; time beyond that is dropped
-constexpr double kFallbackFps = 60;  // for a room that names no speed
+constexpr int kMaxCatchUp = 5;         // steps per loop turn; time beyond that is dropped
+constexpr double kFallbackFps = 60;    // for a room that names no speed
+constexpr double kPaintSlice = 0.006;  // seconds of painting ahead between looks at the window's events
 
 [[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+
+// SDL makes the renderer the hint names whatever flags it is asked for.
+bool software_asked() {
+  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  return driver && SDL_strcasecmp(driver, "software") == 0;
+}
+
+// The software renderer draws into the window's surface, which SDL shows by
+// default through a texture of an accelerated renderer: where there is no
+// GPU that is a second software renderer (GL), at about three times the
+// cost of X11's own images. The choice is made once, with the first surface,
+// so the hint goes first; other drivers may have no surface of their own
+// (Wayland). A player's SDL_FRAMEBUFFER_ACCELERATION still wins.
+SDL_Renderer* make_renderer(SDL_Window* window) {
+  if (!software_asked())
+    if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) return renderer;
+  if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
 
 class Loop {
  public:
@@ -31,20 +53,34 @@ class Loop {
         owed = 0;
         continue;
       }
+      if (held_) {
+        // The world stands still until the room's first frame can be shown
+        // without painting. The screen keeps what it showed last: the room
+        // left, which the game has faded out by then.
+        if (first_frame_.prepare(renderer_.pictures(), kPaintSlice)) {
+          held_ = false;
+          show();
+          present();
+          last = SDL_GetPerformanceCounter();
+          owed = 0;
+        }
+        continue;
+      }
       Uint64 now = SDL_GetPerformanceCounter();
       owed += double(now - last) / double(SDL_GetPerformanceFrequency());
       last = now;
       int steps = 0;
-      while (owed >= step_seconds() && steps < kMaxCatchUp && !finished()) {
+      while (owed >= step_seconds() && steps < kMaxCatchUp && !finished() && !held_) {
         owed -= step_seconds();
         step();
         ++steps;
       }
       if (owed >= step_seconds()) owed = 0;  // too far behind: skip ahead rather than race
+      if (held_) continue;
       if (steps > 0)
         present();
       else
-        sleep(step_seconds() - owed);
+        idle(step_seconds() - owed);
     }
   }
 
@@ -82,13 +118,33 @@ class Loop {
   }
 
   // Every step is drawn, presented or not: surfaces keep what each frame
-  // drew into them.
+  // drew into them. A room's first frame waits for its pictures.
   void step() {
+    bool room_start = rooms_seen_ != world_.rooms_entered();
+    rooms_seen_ = world_.rooms_entered();
     if (options_.before_step) options_.before_step(frames_, world_.input());
     world_.step();
     ++frames_;
+    if (room_start) {
+      first_frame_ = pictures_drawn(canvas_.commands());
+      coming_ = instance_pictures(world_);
+      held_ = !first_frame_.done();
+      if (held_) return;
+    }
+    show();
+  }
+
+  void show() {
     window_.begin_screen();
     renderer_.draw(canvas_.commands(), canvas_.surfaces());
+  }
+
+  // Spare time before the next step paints what the room's instances show next.
+  void idle(double seconds) {
+    if (coming_.done())
+      sleep(seconds);
+    else
+      coming_.prepare(renderer_.pictures(), std::min(kPaintSlice, seconds));
   }
 
   void present() {
@@ -111,6 +167,10 @@ class Loop {
   InputMapper input_;
   std::uint64_t frames_ = 0;
   bool quit_ = false;
+  std::uint64_t rooms_seen_ = 0;
+  PicturePlan first_frame_;  // what the room's first frame draws
+  PicturePlan coming_;       // the frames its instances show next
+  bool held_ = false;        // a first frame waits to be shown
 };
 
 }  // namespace
@@ -126,8 +186,7 @@ Window::Window(const WindowConfig& config) {
     fail("cannot open a window");
   }
   SDL_SetWindowMinimumSize(window_, kScreenWidth / 4, kScreenHeight / 4);
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  renderer_ = make_renderer(window_);
   if (!renderer_) {
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -1,7 +1,8 @@
 #pragma once
 // The desktop window and the frame loop that drives the world in it: a
 // fixed step at the room's frames per second, input from SDL, the frame's
-// recorded draw list replayed through the renderer, the banner on top.
+// recorded draw list replayed through the renderer, the banner on top, and
+// a room's pictures painted before its first frame and in spare time.
 #include <SDL.h>
 
 #include <cstdint>

@@ -112,6 +112,22 @@ TEST(RoomChange, NextRoomRestartAndEnd) {
   EXPECT_THROW(r.world.goto_room("nowhere"), std::invalid_argument);
 }
 
+TEST(RoomChange, EveryEntryIsCountedWhenItHappens) {
+  Rooms r;
+  r.begin("one");
+  EXPECT_EQ(r.world.rooms_entered(), 1u);
+  r.world.restart_room();
+  EXPECT_EQ(r.world.rooms_entered(), 1u);
+  r.frames(1);
+  EXPECT_EQ(r.world.rooms_entered(), 2u);
+  r.world.set_transition(4);
+  r.world.goto_room("two");
+  r.frames(2);  // the request's frame, then the first of two steps fading out
+  EXPECT_EQ(r.world.rooms_entered(), 2u);
+  r.frames(1);
+  EXPECT_EQ(r.world.rooms_entered(), 3u);
+}
+
 TEST(RoomChange, ATransitionFadesOutWhileTheWorldStandsStillThenIn) {
   WorldTest t;
   int steps = 0;
