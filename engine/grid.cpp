@@ -35,12 +35,12 @@ void erase_key(std::vector<std::uint32_t>& keys, std::uint32_t key) {
 
 }  // namespace
 
-SpatialGrid::SpatialGrid(double cell_size) : cell_size_(cell_size) {
+SpatialGrid::SpatialGrid(double cell_size) : per_cell_(1 / cell_size) {
   if (!(cell_size > 0)) throw std::invalid_argument("grid cell size must be positive");
 }
 
 std::int64_t SpatialGrid::cell_of(double v) const {
-  double c = std::floor(v / cell_size_);
+  double c = std::floor(v * per_cell_);
   if (!(c > -kCellLimit)) return static_cast<std::int64_t>(-kCellLimit);  // NaN too
   if (c > kCellLimit) return static_cast<std::int64_t>(kCellLimit);
   return static_cast<std::int64_t>(c);

@@ -48,7 +48,7 @@ class SpatialGrid {
   template <typename Visit>
   static void for_each_cell(const Cells& cells, Visit visit);
 
-  double cell_size_;
+  double per_cell_;  // cells per unit: a multiply in place of a divide, the same for boxes and queries
   // By key. Keys are small numbers shared by many grids, so most entries of
   // one grid are empty: walking members_ instead costs only what is there.
   std::vector<Entry> entries_;

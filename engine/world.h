@@ -124,6 +124,8 @@ class World {
   Instance* meeting(const Instance& self, TypeId other) { return meeting(self, self.x(), self.y(), other); }
   // Every such instance, in creation order.
   std::vector<Instance*> all_meeting(const Instance& self, double px, double py, TypeId other);
+  // The same into `out`, cleared first: a caller that asks every frame keeps its buffer.
+  void all_meeting(const Instance& self, double px, double py, TypeId other, std::vector<Instance*>& out);
   // The first instance whose bounding box holds the point.
   Instance* at_point(double px, double py, TypeId other);
   // The first instance (creation order) whose precise mask the segment touches.
@@ -193,6 +195,7 @@ class World {
   std::vector<DrawEntry> draw_now_;
   void update_draw_list();
   std::vector<std::uint32_t> keys_scratch_;
+  std::vector<Instance*> hits_scratch_;
   std::uint64_t next_serial_ = 1;
   std::uint64_t frames_ = 0;
   bool has_dead_ = false;

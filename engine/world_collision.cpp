@@ -31,14 +31,19 @@ bool earlier(const Instance* a, const Instance* b) { return !b || a->id() < b->i
 
 std::vector<Instance*> World::all_meeting(const Instance& self, double px, double py, TypeId other) {
   std::vector<Instance*> out;
+  all_meeting(self, px, py, other, out);
+  return out;
+}
+
+void World::all_meeting(const Instance& self, double px, double py, TypeId other, std::vector<Instance*>& out) {
+  out.clear();
   Shape s = self.shape_at(px, py);
-  if (!s.sprite) return out;
+  if (!s.sprite) return;
   candidates(other, bounds(s), [&](Instance& c) {
     if (&c != &self && overlaps(s, c.shape())) out.push_back(&c);
     return true;
   });
-  std::sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->id() < b->id(); });
-  return out;
+  if (out.size() > 1) std::sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->id() < b->id(); });
 }
 
 Instance* World::meeting(const Instance& self, double px, double py, TypeId other) {

@@ -133,7 +133,10 @@ void World::run_collisions() {
     Instance* i = order_[k];
     if (!i->live_ || !i->active_) continue;
     for (TypeId other : i->info_->collides_with) {
-      std::vector<Instance*> hits = all_meeting(*i, i->x_, i->y_, other);
+      // A collision event may ask for contacts itself: it gets a buffer of its own.
+      std::vector<Instance*> hits;
+      hits.swap(hits_scratch_);
+      all_meeting(*i, i->x_, i->y_, other, hits);
       Instance* wall = i->blocked_frame_ == frames_ ? get(i->blocked_by_) : nullptr;
       if (wall && wall->is_a(other) && std::find(hits.begin(), hits.end(), wall) == hits.end()) {
         hits.push_back(wall);
@@ -143,6 +146,7 @@ void World::run_collisions() {
         if (!i->live_ || !i->active_) break;
         if (o->live_ && o->active_) i->on_collision(*o);
       }
+      hits_scratch_.swap(hits);
     }
     if (i->live_ && i->active_ && outside_room(*i)) i->on_outside_room();
   }
