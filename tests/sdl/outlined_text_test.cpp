@@ -12,22 +12,12 @@
 #include <sstream>
 
 #include "engine/sdl/renderer.h"
+#include "font_pictures.h"
 
 namespace {
 
 using namespace engine;
 using engine::sdl::Renderer;
-
-// "fs" is DejaVu Sans 24, "big" DejaVu Sans Bold 32.
-class FontPictures final : public Pictures {
- public:
-  Image sprite_frame(SpriteId, int) const override { return {}; }
-  Image background(BackgroundId) const override { return {}; }
-  FontSpec font(std::string_view name) const override {
-    return name == "big" ? FontSpec{32, true} : FontSpec{24, false};
-  }
-  Sound sound(std::string_view) const override { return {}; }
-};
 
 struct SurfaceDeleter {
   void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
@@ -116,7 +106,7 @@ class OutlinedTextTest : public ::testing::Test {
   }
 
   Catalogue art_;
-  FontPictures pictures_;
+  engine::testing::FontPictures pictures_{24};
   Side cached_, five_;
 };
 

@@ -11,18 +11,12 @@
 #include <memory>
 #include <set>
 
+#include "font_pictures.h"
+
 namespace {
 
 using namespace engine;
 namespace fs = std::filesystem;
-
-class BlankPictures final : public Pictures {
- public:
-  Image sprite_frame(SpriteId, int) const override { return {}; }
-  Image background(BackgroundId) const override { return {}; }
-  FontSpec font(std::string_view) const override { return {}; }
-  Sound sound(std::string_view) const override { return {}; }
-};
 
 struct SurfaceDeleter {
   void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
@@ -65,7 +59,7 @@ TEST_F(ScreenshotTest, KnownSceneIsSavedOpaqueAtScreenSize) {
   std::vector<DrawCommand> scene{DrawRectangle{100, 100, 199, 199, make_colour(255, 0, 0), 1},
                                  DrawText{"any", 300, 50, "Score", kWhite}};
   Catalogue art;
-  BlankPictures pictures;
+  engine::testing::FontPictures pictures{16};
   std::string error;
   ASSERT_TRUE(sdl::save_screenshot(scene, {}, art, pictures, png, error)) << error;
   Picture saved(IMG_Load(png.c_str()));
@@ -79,7 +73,7 @@ TEST_F(ScreenshotTest, KnownSceneIsSavedOpaqueAtScreenSize) {
 
 TEST_F(ScreenshotTest, UnwritablePathIsAReasonNotACrash) {
   Catalogue art;
-  BlankPictures pictures;
+  engine::testing::FontPictures pictures{16};
   std::string error;
   EXPECT_FALSE(sdl::save_screenshot({}, {}, art, pictures, (dir_ / "absent" / "x.png").string(), error));
   EXPECT_NE(error.find("absent"), std::string::npos) << error;

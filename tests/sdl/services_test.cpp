@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "font_pictures.h"
 #include "tests/engine/link_cases.h"
 #include "tests/engine/short_line.h"
 
@@ -18,17 +19,9 @@ using engine::Box;
 using engine::sdl::place_banner;
 using engine::sdl::SdlServices;
 
-class NoPictures final : public engine::Pictures {
- public:
-  engine::Image sprite_frame(engine::SpriteId, int) const override { return {}; }
-  engine::Image background(engine::BackgroundId) const override { return {}; }
-  engine::FontSpec font(std::string_view) const override { return {}; }
-  engine::Sound sound(std::string_view) const override { return {}; }
-};
-
 class SdlServicesTest : public ::testing::Test {
  protected:
-  NoPictures pictures;
+  engine::testing::FontPictures pictures{16};
   std::vector<std::string> opened;
   std::ostringstream warnings;
   SdlServices services{pictures, nullptr, nullptr,

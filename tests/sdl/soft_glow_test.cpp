@@ -15,19 +15,12 @@
 
 #include "engine/sdl/renderer.h"
 #include "engine/sdl/soft_screen.h"
+#include "font_pictures.h"
 
 namespace {
 
 using namespace engine;
 using engine::sdl::Renderer;
-
-class NoPictures final : public Pictures {
- public:
-  Image sprite_frame(SpriteId, int) const override { return {}; }
-  Image background(BackgroundId) const override { return {}; }
-  FontSpec font(std::string_view) const override { return {20, false}; }
-  Sound sound(std::string_view) const override { return {}; }
-};
 
 struct SurfaceDeleter {
   void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
@@ -97,7 +90,7 @@ class SoftGlowTest : public ::testing::Test {
   };
 
   Catalogue art_;
-  NoPictures pictures_;
+  engine::testing::FontPictures pictures_;
   Side own_, sdl_;
 };
 
