@@ -7,5 +7,6 @@ namespace game::combat {
 void register_enemies(engine::World& world);  // the spawner Vrag, the ten enemies, the corpses
 void register_shots(engine::World& world);    // the twelve shots
 void register_debris(engine::World& world);   // casings, gore, stains, blood and the floor object14
+void register_boxes(engine::World& world);    // the pulse boxes and the melee hit boxes
 
 }  // namespace game::combat

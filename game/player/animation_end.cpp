@@ -14,14 +14,16 @@ namespace {
 // When a rule acts, by the current firearm's stand sprite and super mode.
 enum class When {
   always,
-  armed,             // a firearm number that selects a firearm
-  unarmed,           // none
-  armed_super_over,  // armed, and super mode has ended
+  unarmed,           // no firearm number that selects a firearm
+  armed_super_over,  // one that does, and super mode has ended
 };
 
-// What follows the pose: the stand sprite (skipped without one), a named
-// sprite, or no change of sprite.
+// What follows the pose: the stand sprite (with no firearm selected the
+// bare-handed stand `PR`, so a strike does not replay for ever, putting
+// down boxes), a named sprite, or no change of sprite.
 enum class Then { stand, sprite, none };
+
+constexpr const char* kUnarmedStand = "PR";
 
 struct EndRule {
   std::vector<std::string_view> poses;
@@ -35,15 +37,15 @@ struct EndRule {
 
 // The rules run in order, each seeing the pose the rules before left; the
 // frame stays where the wrap left it, so the new pose plays on from there.
-// Without a firearm the fists' and single strikes' poses play again.
+// The third sword's strike falls to L2R without a firearm.
 const EndRule kRules[] = {
-    {{"combo21", "combo25", "combo35", "combo22", "combo15", "combo32"}, When::armed, true, Then::stand},
+    {{"combo21", "combo25", "combo35", "combo22", "combo15", "combo32"}, When::always, true, Then::stand},
     {{"ser"}, When::armed_super_over, false, Then::stand},
     {{"PshR"}, When::always, false, Then::sprite, "PR", 1},
     {{"sprite70sh"}, When::always, false, Then::sprite, "sprite70", 1},
     {{"sprite73sh"}, When::always, false, Then::sprite, "sprite73", 1},
-    {{"M3R2", "M2R2", "M1R2"}, When::armed, true, Then::stand},
     {{"M3R2"}, When::unarmed, true, Then::sprite, "L2R"},
+    {{"M3R2", "M2R2", "M1R2"}, When::always, true, Then::stand},
     {{"Combo1"}, When::always, false, Then::none, nullptr, 0, true},
     {{"Combo3", "Combo1", "Combo2", "T1R4", "T2R1", "T3R3"}, When::always, true, Then::stand},
 };
@@ -54,7 +56,6 @@ bool applies(const EndRule& rule, std::string_view pose, const char* stand, cons
   if (!listed) return false;
   switch (rule.when) {
     case When::always: return true;
-    case When::armed: return stand != nullptr;
     case When::unarmed: return stand == nullptr;
     case When::armed_super_over: return stand != nullptr && hero.sur == 0;
   }
@@ -69,7 +70,7 @@ void end_of_animation(Hero& hero) {
   for (const EndRule& rule : kRules) {
     if (!applies(rule, pose_of(hero), stand, hero)) continue;
     if (rule.ends_attack) hero.dr = 0;
-    if (rule.then == Then::stand && stand) hero.set_sprite(stand);
+    if (rule.then == Then::stand) hero.set_sprite(stand ? stand : kUnarmedStand);
     if (rule.then == Then::sprite) hero.set_sprite(rule.sprite);
     if (rule.speed != 0) hero.animation_speed = rule.speed;
     if (rule.ends_fist_chain)

@@ -15,6 +15,7 @@
 #include "game/player/hud.h"
 #include "game/player/icons.h"
 #include "game/player/onscreen_keys.h"
+#include "game/player/strikes.h"
 #include "game/player/super_mode.h"
 
 namespace game {
@@ -148,8 +149,7 @@ void Person::touch_exits() {
   }
 }
 
-// Blocks 5 and 12 come with the melee strikes.
-void Person::strike_pose() {}
+void Person::strike_pose() { game::strike_pose(*this); }
 void Person::contact_damage() { take_contact_damage(*this); }
 
 void Person::super_mode() {
@@ -184,7 +184,7 @@ void Person::stand_still() {
   if (sprite() == world().art().sprite_id("PR")) set_hspeed(0);
 }
 
-void Person::strike_boxes() {}
+void Person::strike_boxes() { game::strike_boxes(*this); }
 
 // A gun that ignores the player lock, or the speed a release in the run-fire
 // pose leaves, would walk him out past either edge of the room: his box

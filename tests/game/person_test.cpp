@@ -272,7 +272,9 @@ TEST(AnimationEnd, PosesReturnToTheStandOfTheFirearm) {
   const std::vector<Ending> cases = {
       {"combo25", 2, "sprite70"}, {"Combo1", 15, "P1rr"}, {"T2R1", 10, "PR"},
       {"M3R2", 25, "L2R"},        {"sprite70sh", 7, "sprite70"}, {"sprite71sh", 2, "sprite71sh"},
-      {"super", 2, "super"},      {"T1R4", 25, "T1R4"},
+      {"super", 2, "super"},
+      // Without a firearm a strike ends in the bare-handed stand, but for the third sword's.
+      {"T1R4", 25, "PR"},         {"combo25", 30, "PR"},         {"M1R2", 25, "PR"},
   };
   for (const Ending& c : cases) {
     GameTest t;
