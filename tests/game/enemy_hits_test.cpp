@@ -16,12 +16,11 @@ namespace {
 using combat::Enemy;
 namespace states = combat::states;
 
-// The melee boxes and the flames are placed by hand here: those not yet
-// registered by the game stand in as plain objects with their masks.
+// The hitters are placed by hand here: the flames, not yet registered by
+// the game, stand in as plain objects with their masks.
 void add_missing_hitters(GameTest& t) {
   engine::TypeRegistry& types = t.world.types();
-  const char* hitters[] = {"ud1", "ud2", "ud3", "ud4", "ud5", "ud6", "ud7", "ud8", "ud9",
-                           "flame1", "flame2", "flame3", "perg"};
+  const char* hitters[] = {"flame1", "flame2", "flame3", "perg"};
   for (const char* name : hitters)
     if (types.id(name) == engine::kNoType)
       types.add(plain(name, {.sprite = std::string("spr_") + name, .visible = false}));
