@@ -31,7 +31,8 @@ void Shot::on_create() { set_scale(0.5, 0.5); }
 
 void Shot::on_step() {
   if (row_.sweep) sweep();
-  for (std::size_t k = 0; k < row_.steps.size(); ++k) apply(row_.steps[k], enemies_[k]);
+  const std::vector<TypeId>& enemies = ids_.enemies[index_];
+  for (std::size_t k = 0; k < row_.steps.size(); ++k) apply(row_.steps[k], enemies[k]);
 }
 
 // Only the first test is paid when nothing is ahead; otherwise the shot

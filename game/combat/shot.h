@@ -21,7 +21,7 @@ struct ShotIds {
 class Shot : public engine::Instance {
  public:
   Shot(const ShotRow& row, const ShotIds& ids)
-      : row_(row), enemies_(ids.enemies[static_cast<std::size_t>(&row - shot_rows().data())]), ids_(ids) {}
+      : row_(row), index_(static_cast<std::size_t>(&row - shot_rows().data())), ids_(ids) {}
 
   void on_create() override;
   void on_step() override;
@@ -33,7 +33,7 @@ class Shot : public engine::Instance {
   Hit hit_of(const ShotEntry& entry) const;
 
   const ShotRow& row_;
-  const std::vector<engine::TypeId>& enemies_;
+  std::size_t index_;  // of the row, in the ids too: they may be resolved again
   const ShotIds& ids_;
 };
 
