@@ -1,5 +1,7 @@
 #include "game/firearms/frame.h"
 
+#include <optional>
+
 #include "engine/real.h"
 #include "engine/world.h"
 #include "game/common/hero.h"
@@ -9,8 +11,6 @@ namespace game::firearms {
 
 namespace {
 
-constexpr double kStandFireAnimation = 2;
-constexpr double kReleaseAnimation = 0.5;
 constexpr double kCasingSide = 50;
 constexpr double kShotDirection = 360;
 constexpr double kShotSpeed = 80;
@@ -67,12 +67,19 @@ void Firearm::walk(double side) {
     p->set_sprite(row_.stand());
     return;
   }
+  const Walking& w = row_.walking;
   bool listed = in_run_list(*p);
   if (listed) p->set_sprite(row_.poses.run);
-  if (!listed && row_.walking.walk != Walk::in_any_pose) return;
+  // b1's left arrow turns and moves him in any pose; his animation goes on.
+  if (!listed && w.walk == Walk::left_in_any_pose && side < 0) {
+    p->set_xscale(side);
+    p->set_hspeed(side * w.speed);
+    return;
+  }
+  if (!listed && w.walk != Walk::in_any_pose) return;
   p->set_xscale(side);
-  p->animation_speed = side > 0 ? row_.walking.animation_right : row_.walking.animation_left;
-  p->set_hspeed(side * row_.walking.speed);
+  p->animation_speed = side > 0 ? w.animation_right : w.animation_left;
+  p->set_hspeed(side * w.speed);
 }
 
 // The frame's release acts from the own run sprite only: the stand sprite
@@ -81,16 +88,34 @@ void Firearm::walk(double side) {
 void Firearm::release(double side) {
   Hero* p = hero(world());
   if (!p) return;
-  if (row_.walking.release == Release::in_any_pose) {
-    p->set_sprite(row_.stand());
-    if (side > 0) p->animation_speed = kReleaseAnimation;
-  } else {
-    if (!shows(*p, row_.poses.run)) return;
-    if (engine::eq(p->xscale(), side)) p->set_sprite(row_.stand());
-    p->animation_speed = kReleaseAnimation;
+  const Walking& w = row_.walking;
+  bool facing = engine::eq(p->xscale(), side);
+  switch (w.release) {
+    case Release::from_own_run:
+      if (!shows(*p, row_.poses.run)) return;
+      if (facing) p->set_sprite(row_.stand());
+      break;
+    case Release::facing_own_run:
+      if (!shows(*p, row_.poses.run) || !facing) return;
+      p->set_sprite(row_.stand());
+      break;
+    case Release::in_any_pose:
+      p->set_sprite(row_.stand());
+      break;
   }
+  const std::optional<double>& animation = side > 0 ? std::optional<double>(w.release_right) : w.release_left;
+  if (animation) p->animation_speed = *animation;
   p->set_xscale(side);
   p->set_hspeed(0);
+}
+
+void Firearm::on_animation_end() {
+  const FireAnimation& a = row_.poses.animation;
+  if (!a.own_end) return;
+  Hero* p = hero(world());
+  if (!p || !shows(*p, row_.poses.stand_fire)) return;
+  p->set_sprite(row_.stand());
+  if (a.after_own_end) p->animation_speed = *a.after_own_end;
 }
 
 // Only the stand and run sprites fire; a ready attempt in any other pose
@@ -102,16 +127,18 @@ void Firearm::fire() {
   double* ammo = p->ammo(row_.number);
   if (!ammo || engine::le(*ammo, 0) || engine::lt(can, 1)) return;
   const Poses& poses = row_.poses;
+  const FireAnimation& a = poses.animation;
   double facing = facing_of(*p);
   if (shows(*p, row_.stand())) {
     if (poses.stand_fire) {
       p->set_sprite(poses.stand_fire);
-      p->frame = 0;
-      p->animation_speed = kStandFireAnimation;
+      if (a.stand_from_start) p->frame = 0;
+      p->animation_speed = a.stand;
     }
     shoot(*p, facing, *ammo);
   } else if (shows(*p, poses.run)) {
     if (poses.run_fire) p->set_sprite(poses.run_fire);
+    if (a.run) p->animation_speed = *a.run;
     shoot(*p, facing, *ammo);
   }
   if (row_.firing.cooldown == Cooldown::resets) can = 0;
@@ -131,11 +158,12 @@ void Firearm::shoot(Hero& p, double facing, double& ammo) {
 bool Firearm::shows(const Hero& p, const char* pose) const { return pose && pose_of(p) == pose; }
 
 // The own stand sprite, then (pistols, heavy and automatic guns) the own
-// run-fire sprite, then the run sprites of all 24 firearms.
+// run-fire sprite or the one listed in its place, then the run sprites of all 24 firearms.
 bool Firearm::in_run_list(const Hero& p) const {
   bool frame_list = row_.family() <= kAutomatic;
   if (shows(p, row_.stand())) return true;
-  if (frame_list && shows(p, row_.poses.run_fire)) return true;
+  const char* second = row_.poses.listed_fire ? row_.poses.listed_fire : row_.poses.run_fire;
+  if (frame_list && shows(p, second)) return true;
   for (const FirearmRow& r : firearm_rows()) {
     const char* run = frame_list && r.number == kRunFireInList ? r.poses.run_fire : r.poses.run;
     if (shows(p, run)) return true;

@@ -22,6 +22,7 @@ class Firearm : public engine::Instance {
   void on_key_held(int code) override;
   void on_key_pressed(int code) override;
   void on_key_released(int code) override;
+  void on_animation_end() override;
 
  private:
   bool follows_in_end_step() const { return row_.family() == kSemiAutomatic; }

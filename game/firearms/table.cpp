@@ -38,12 +38,18 @@ constexpr Firing beam(const char* object, Origin from) {
 
 constexpr Walking kPistol{5, 0.5, 0.5, Walk::from_run_list, Release::from_own_run};
 constexpr Walking kFirstPistol{5, 0.7, 0.5, Walk::in_any_pose, Release::from_own_run};
-constexpr Walking kThirdPistol{5, 0.5, 0.5, Walk::from_run_list, Release::in_any_pose};
+constexpr Walking kThirdPistol{5, 0.5, 0.5, Walk::from_run_list, Release::in_any_pose, 0.5, std::nullopt};
+constexpr Walking kHeavy{5, 0.7, 0.7, Walk::from_run_list, Release::facing_own_run, 1, std::nullopt};
+constexpr Walking kFirstHeavy{5, 0.7, 0.7, Walk::left_in_any_pose, Release::facing_own_run, 1, std::nullopt};
 constexpr Walking kGun{5, 0.7, 0.7, Walk::from_run_list, Release::from_own_run};
+constexpr Walking kThirdHeavy{5, 0.7, 0.7, Walk::from_run_list, Release::in_any_pose, 1, std::nullopt};
 constexpr Walking kFast{10, 1.3, 1.3, Walk::from_run_list, Release::from_own_run};
 
 constexpr Offset kBoxNear{60, 0};
 constexpr Offset kBoxNearLeft{-129.904, 0};
+
+// The heavy guns end their stand-fire pose by their own animation.
+constexpr FireAnimation kHeavyFire{2, true, std::nullopt, true, 0.7};
 
 using T = Trigger;
 
@@ -51,9 +57,10 @@ const std::array<FirearmRow, kFirearms> kRows{{
     {1, 1, 1, {"PrunR", "PshR", "PshRR"}, kFirstPistol, shot(T::press, 0.4, "Bullet", 4.358)},
     {2, 2, 1, {"sprite71", "sprite70sh", "sprite71sh"}, kPistol, shot(T::press, 0.7, "Bullet2", 6.101)},
     {3, 3, 1, {"sprite72", "sprite73sh", "sprite72sh"}, kThirdPistol, shot(T::press, 0.4, "Bullet3", 6.101)},
-    {4, 1, 1, {"sprite77", "sprite74sh", "sprite77sh"}, kGun, shot(T::press, 0.1, "Mullet1", 4.358)},
-    {5, 2, 1, {"sprite78", "sprite75sh", "sprite78sh"}, kGun, shot(T::press, 0.1, "Mullet2", 15.628)},
-    {6, 3, 1, {"sprite79", "sprite76sh", "sprite79sh"}, kGun, shot(T::press, 0.1, "Mullet3", 12.941)},
+    {4, 1, 1, {"sprite77", "sprite74sh", "sprite77sh", kHeavyFire}, kFirstHeavy,
+     shot(T::press, 0.1, "Mullet1", 4.358)},
+    {5, 2, 1, {"sprite78", "sprite75sh", "sprite78sh", kHeavyFire}, kHeavy, shot(T::press, 0.1, "Mullet2", 15.628)},
+    {6, 3, 1, {"sprite79", "sprite76sh", "sprite79sh", kHeavyFire}, kThirdHeavy, shot(T::press, 0.1, "Mullet3", 12.941)},
     {7, 1, 1, {"sprite106", "sprite82sh", "sprite106sh"}, kGun, shot(T::held, 0.5, "Cullett", 15)},
     {8, 2, 1, {"sprite104", "sprite81sh", "sprite104sh"}, kGun, shot(T::held, 0.5, "Cullet3", 4.358)},
     {9, 3, 1, {"sprite108", "sprite80sh", "sprite80sh"}, kGun, shot(T::held, 0.5, "Cullet2", 54.723)},
