@@ -28,7 +28,13 @@ void Firearm::on_create() {
 }
 
 void Firearm::on_step() {
-  if (!follows_in_end_step()) follow();
+  if (follows_in_end_step()) return;
+  follow();
+  // c3: a press of B stops a hero sliding at exactly +10 (the left slide
+  // and a B held from before go on).
+  Hero* p = hero(world());
+  if (p && row_.firing.press_stops_fast && world().input().pressed(keys::kFire) && engine::eq(p->hspeed(), 10))
+    p->set_hspeed(0);
 }
 
 // The pistols follow after the platform has moved the hero, so they stand
