@@ -61,6 +61,7 @@ void Firearm::on_key_pressed(int code) {
 void Firearm::on_key_released(int code) {
   if (code == keys::kRight) release(1);
   if (code == keys::kLeft) release(-1);
+  if (code == keys::kFire && row_.firing.holds_fire_pose) put_back_fire_pose();
 }
 
 // While the player is locked the pistols hold the hero in the stand sprite
@@ -130,6 +131,10 @@ void Firearm::fire() {
   if (row_.firing.kind != Fired::shot) return;  // boxes, flames, bolts and beams come with their guns
   Hero* p = hero(world());
   if (!p) return;
+  if (row_.firing.holds_fire_pose) {
+    fire_holding(*p);
+    return;
+  }
   double* ammo = p->ammo(row_.number);
   if (!ammo || engine::le(*ammo, 0) || engine::lt(can, 1)) return;
   const Poses& poses = row_.poses;
@@ -148,6 +153,27 @@ void Firearm::fire() {
     shoot(*p, facing, *ammo);
   }
   if (row_.firing.cooldown == Cooldown::resets) can = 0;
+}
+
+// The fire pose comes whatever the ammo and the cooldown; it stays while B
+// is held, so no arrow can walk him out of it.
+void Firearm::fire_holding(Hero& p) {
+  const Poses& poses = row_.poses;
+  const char* pose = shows(p, row_.stand()) ? poses.stand_fire : shows(p, poses.run) ? poses.run_fire : nullptr;
+  if (pose) {
+    p.set_sprite(pose);
+    p.animation_speed = poses.animation.stand;
+  }
+  double* ammo = p.ammo(row_.number);
+  if (ammo && engine::gt(*ammo, 0) && engine::ge(can, 1)) shoot(p, facing_of(p), *ammo);
+}
+
+// The animation speed stays that of the fire pose.
+void Firearm::put_back_fire_pose() {
+  Hero* p = hero(world());
+  if (!p) return;
+  if (shows(*p, row_.poses.stand_fire)) p->set_sprite(row_.stand());
+  else if (shows(*p, row_.poses.run_fire)) p->set_sprite(row_.poses.run);
 }
 
 // The casing goes before the shot.

@@ -32,6 +32,8 @@ class Firearm : public engine::Instance {
   void walk(double side);
   void release(double side);
   void fire();
+  void fire_holding(Hero& hero);
+  void put_back_fire_pose();
   void shoot(Hero& hero, double facing, double& ammo);
   bool shows(const Hero& hero, const char* pose) const;
   bool in_run_list(const Hero& hero) const;

@@ -44,6 +44,9 @@ constexpr Walking kFirstHeavy{5, 0.7, 0.7, Walk::left_in_any_pose, Release::faci
 // b3 and the automatic guns.
 constexpr Walking kGun{5, 0.7, 0.7, Walk::from_run_list, Release::in_any_pose, 1, std::nullopt};
 constexpr Walking kFast{10, 1.3, 1.3, Walk::from_run_list, Release::from_own_run};
+// The piercing and pulse guns stand the hero on a release in any pose.
+constexpr Walking kFastStanding{10, 1.3, 1.3, Walk::from_run_list, Release::in_any_pose, 1, std::nullopt};
+constexpr Walking kThirdPiercing{10, 1.3, 1.3, Walk::from_run_list, Release::in_any_pose, 1, 1};
 
 constexpr Offset kBoxNear{60, 0};
 constexpr Offset kBoxNearLeft{-129.904, 0};
@@ -57,6 +60,12 @@ constexpr FireAnimation kSecondAutomaticFire{2, false, 2, true, std::nullopt};
 constexpr Firing kThirdAutomatic = [] {
   Firing f = shot(Trigger::held, 0.5, "Cullet2", 54.723);
   f.press_stops_fast = true;
+  return f;
+}();
+
+constexpr Firing kFirstPiercing = [] {
+  Firing f = shot(Trigger::held, 0.5, "pulazz", -49.240, Cooldown::never_resets, false);
+  f.holds_fire_pose = true;
   return f;
 }();
 
@@ -75,10 +84,9 @@ const std::array<FirearmRow, kFirearms> kRows{{
      shot(T::held, 0.5, "Cullet3", 4.358)},
     // c3 shows one fire sprite, standing or running, and lists c1's run-fire sprite.
     {9, 3, 1, {"sprite108", "sprite80sh", "sprite80sh", kAutomaticFire, "sprite106sh"}, kGun, kThirdAutomatic},
-    {10, 1, 1, {"PrunR", "Z11R", "w"}, kFast,
-     shot(T::held, 0.5, "pulazz", -49.240, Cooldown::never_resets, false)},
-    {11, 2, 1, {"Z4RR", nullptr, nullptr}, kFast, shot(T::held, 0.5, "pulaZ", 4.358)},
-    {12, 3, 1, {"Z3RR", nullptr, nullptr}, kFast, shot(T::held, 1, "pula2", 4.358)},
+    {10, 1, 1, {"PrunR", "Z11R", "w"}, kFastStanding, kFirstPiercing},
+    {11, 2, 1, {"Z4RR", nullptr, nullptr}, kFastStanding, shot(T::held, 0.5, "pulaZ", 4.358)},
+    {12, 3, 1, {"Z3RR", nullptr, nullptr}, kThirdPiercing, shot(T::held, 1, "pula2", 4.358)},
     {13, 2, 1, {"sprite138", nullptr, nullptr}, kFast, box("pl1", kBoxNear, kBoxNearLeft)},
     {14, 3, 1, {"sprite140p", nullptr, nullptr}, kFast, box("pl2", {107.246, 0}, {-344.683, 0})},
     {15, 1, 1, {"P1R", nullptr, nullptr}, kFast, box("pl3", kBoxNear, kBoxNearLeft)},

@@ -82,6 +82,9 @@ struct Firing {
   bool casing;  // a `bull` 50 px to the side the hero faces, before the shot
   // A press of B in the step stops a hero moving at exactly +10.
   bool press_stops_fast = false;
+  // While B is held the stand and run sprites give way to the fire poses
+  // and a shot leaves from any pose; the B release puts them back.
+  bool holds_fire_pose = false;
 };
 
 struct FirearmRow {
