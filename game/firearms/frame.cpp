@@ -14,6 +14,7 @@ namespace {
 constexpr double kCasingSide = 50;
 constexpr double kShotDirection = 360;
 constexpr double kShotSpeed = 80;
+constexpr double kBoxAnimation = 2;
 // z1's run-fire sprite `w` stands in place of its run sprite in the run
 // lists of the pistols, heavy and automatic guns.
 constexpr int kRunFireInList = 10;
@@ -128,9 +129,13 @@ void Firearm::on_animation_end() {
 // Only the stand and run sprites fire; a ready attempt in any other pose
 // still spends the cooldown.
 void Firearm::fire() {
-  if (row_.firing.kind != Fired::shot) return;  // boxes, flames, bolts and beams come with their guns
   Hero* p = hero(world());
   if (!p) return;
+  if (row_.firing.kind == Fired::pulse_box) {
+    put_box(*p);
+    return;
+  }
+  if (row_.firing.kind != Fired::shot) return;  // flames, bolts and beams come with their guns
   if (row_.firing.holds_fire_pose) {
     fire_holding(*p);
     return;
@@ -166,6 +171,18 @@ void Firearm::fire_holding(Hero& p) {
   }
   double* ammo = p.ammo(row_.number);
   if (ammo && engine::gt(*ammo, 0) && engine::ge(can, 1)) shoot(p, facing_of(p), *ammo);
+}
+
+// A box in front of him from any pose, the pose and motion untouched: only
+// the animation quickens. The box is never mirrored; its side alone turns.
+void Firearm::put_box(Hero& p) {
+  double* ammo = p.ammo(row_.number);
+  if (!ammo || engine::le(*ammo, 0) || engine::lt(can, 1)) return;
+  const Firing& f = row_.firing;
+  const Offset& at = facing_of(p) > 0 ? f.right : f.left;
+  world().create(f.object, p.x() + at.x, p.y() + at.y);
+  p.animation_speed = kBoxAnimation;
+  *ammo -= row_.cost;
 }
 
 // The animation speed stays that of the fire pose.

@@ -34,6 +34,7 @@ class Firearm : public engine::Instance {
   void fire();
   void fire_holding(Hero& hero);
   void put_back_fire_pose();
+  void put_box(Hero& hero);
   void shoot(Hero& hero, double facing, double& ammo);
   bool shows(const Hero& hero, const char* pose) const;
   bool in_run_list(const Hero& hero) const;
