@@ -89,7 +89,7 @@ const std::array<FirearmRow, kFirearms> kRows{{
     {12, 3, 1, {"Z3RR", nullptr, nullptr}, kThirdPiercing, shot(T::held, 1, "pula2", 4.358)},
     {13, 2, 1, {"sprite138", nullptr, nullptr}, kFastStanding, box("pl1", kBoxNear, kBoxNearLeft)},
     {14, 3, 1, {"sprite140p", nullptr, nullptr}, kFastStanding, box("pl2", {107.246, 0}, {-344.683, 0})},
-    {15, 1, 1, {"P1R", nullptr, nullptr}, kFast, box("pl3", kBoxNear, kBoxNearLeft)},
+    {15, 1, 1, {"P1R", nullptr, nullptr}, kFastStanding, box("pl3", kBoxNear, kBoxNearLeft)},
     {16, 1, 0.1, {"sprite139f", nullptr, nullptr}, kFast, flame("flame2")},
     {17, 3, 0.1, {"sprite103", nullptr, nullptr}, kFast, flame("flame1")},
     {18, 2, 0.1, {"F3R", nullptr, nullptr}, kFast, flame("flame3")},

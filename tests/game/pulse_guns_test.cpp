@@ -24,6 +24,7 @@ struct Pulse {
 constexpr Pulse kPulse[] = {
     {13, "sprite137", "sprite138", "pl1", 60, -129.904, 40},
     {14, "sprite139p", "sprite140p", "pl2", 107.246, -344.683, 80},
+    {15, "P1rr", "P1R", "pl3", 60, -129.904, 140},
 };
 
 // Each box lives two frames, so while B is held two stand at once.
@@ -99,6 +100,28 @@ TEST(PulseGuns, BoxesComeInAnyPose) {
     EXPECT_EQ(t.sprite_name(p), "sprite70sh") << g.number;
     EXPECT_EQ(p.animation_speed, 2) << g.number;
     EXPECT_EQ(t.count(g.box), 2) << g.number;
+  }
+}
+
+// Two boxes standing hurt an object11 in reach by 10 a frame; other kinds
+// are not hurt.
+TEST(PulseGuns, BoxesHurtObject11InReach) {
+  for (const Pulse& g : kPulse) {
+    for (const char* kind : {"object11", "inog"}) {
+      SCOPED_TRACE(std::to_string(g.number) + " " + kind);
+      GameTest t;
+      t.start_without_spawner();
+      Person& p = t.hero();
+      p.ll = 0;
+      p.set_position(1000, 260);
+      engine::Instance& gun = equip(t, g.number);
+      engine::Instance& e = *t.world.get(t.world.create(kind, 1000 + g.right, 270));
+      *e.var("gp") = 1000;
+      can(gun) = 1;
+      t.down(keys::kFire);
+      t.frames(3);
+      EXPECT_EQ(*e.var("gp"), std::string(kind) == "object11" ? 1000 - 5 - 10 - 10 : 1000);
+    }
   }
 }
 
