@@ -157,19 +157,24 @@ TEST(HeavyGuns, EmptyCounterFiresNothingAndARefillFiresAtOnce) {
   }
 }
 
-// No lock test: the level banner's lock does not hold the hero.
-TEST(HeavyGuns, ArrowsWalkWhileLocked) {
+// No lock test: the level banner's lock neither holds the hero nor his fire.
+TEST(HeavyGuns, ArrowsWalkAndBFiresWhileLocked) {
   for (const Heavy& g : kHeavy) {
     GameTest t;
     begin(t);
     Person& p = t.hero();
-    equip(t, g.number);
+    p.set_position(1000, 260);
+    engine::Instance& gun = equip(t, g.number);
     p.ll = 1;
     t.down(keys::kLeft);
     t.frames(1);
     EXPECT_EQ(t.sprite_name(p), g.run) << g.number;
     EXPECT_EQ(p.hspeed(), -5) << g.number;
     EXPECT_EQ(p.animation_speed, 0.7) << g.number;
+    can(gun) = 1;
+    t.tap(keys::kFire);
+    t.frames(1);
+    EXPECT_EQ(t.count(g.shot), 1) << g.number;
   }
 }
 
