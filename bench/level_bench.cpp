@@ -8,6 +8,8 @@
 #include "engine/services.h"
 #include "engine/world.h"
 #include "game/common/keys.h"
+#include "game/common/numbering.h"
+#include "game/common/state.h"
 #include "game/game.h"
 #include "game/player/person.h"
 
@@ -65,6 +67,50 @@ void BM_Level1Frame(benchmark::State& state) {
   state.counters["gore"] = world.count(world.types().id("objClassicGore1"));
 }
 BENCHMARK(BM_Level1Frame)->Unit(benchmark::kMicrosecond)->Iterations(15);
+
+// Level 10 with 100 live enemies, the hero running to and fro with B held:
+// the automatic gun c3 (9) or the pulse gun p2 (14), refilled every frame.
+// Each pulse box throws a gore chunk at every object11 in its reach in each
+// of its steps, and a chunk lives 300 frames: with p2 the debris, not the
+// gun, is what a frame costs.
+void BM_RunningFire(benchmark::State& state) {
+  Game g(5);
+  engine::World& world = g.world;
+  game::Hero* hero = game::hero(world);
+  hero->level = 10;
+  hero->ll = 0;
+  hero->set_position(2500, 260);
+  int number = static_cast<int>(state.range(0));
+  world.destroy_all(world.types().id("weaponhas"));
+  game::state(world).weapon = number;
+  world.create(game::firearm_number(number)->object, hero->x(), hero->y());
+  double& ammo = *hero->ammo(number);
+  double full = ammo;
+  engine::Random& r = world.random();
+  engine::TypeId enemy = world.types().id("object11");
+  engine::Input& input = world.input();
+  input.key_down(game::keys::kFire);
+  int arrow = game::keys::kRight;
+  input.key_down(arrow);
+  auto frame = [&] {
+    ammo = full;
+    // Turn at the ends of a stretch well inside the room.
+    int turn = hero->x() > 3500 ? game::keys::kLeft : hero->x() < 1500 ? game::keys::kRight : arrow;
+    if (turn != arrow) {
+      input.key_up(arrow);
+      input.key_down(turn);
+      arrow = turn;
+    }
+    world.step();
+    while (world.count(enemy) < 100) world.create(enemy, 1500 + r.random(2000), 270);
+  };
+  for (int k = 0; k < 200; ++k) frame();
+  for (auto _ : state) frame();
+  state.counters["enemies"] = world.count(enemy);
+  state.counters["instances"] = static_cast<double>(world.instances().size());
+  state.counters["gore"] = world.count(world.types().id("objClassicGore1"));
+}
+BENCHMARK(BM_RunningFire)->Arg(9)->Arg(14)->Unit(benchmark::kMicrosecond)->Iterations(300);
 
 // A crowd of N enemies piled on the hero, made at once: at level 1 they
 // arrive one per 180 frames, so a game would take hours to gather them. The

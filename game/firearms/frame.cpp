@@ -1,5 +1,7 @@
 #include "game/firearms/frame.h"
 
+#include <optional>
+
 #include "engine/real.h"
 #include "engine/world.h"
 #include "game/common/hero.h"
@@ -9,11 +11,10 @@ namespace game::firearms {
 
 namespace {
 
-constexpr double kStandFireAnimation = 2;
-constexpr double kReleaseAnimation = 0.5;
 constexpr double kCasingSide = 50;
 constexpr double kShotDirection = 360;
 constexpr double kShotSpeed = 80;
+constexpr double kBoxAnimation = 2;
 // z1's run-fire sprite `w` stands in place of its run sprite in the run
 // lists of the pistols, heavy and automatic guns.
 constexpr int kRunFireInList = 10;
@@ -28,7 +29,13 @@ void Firearm::on_create() {
 }
 
 void Firearm::on_step() {
-  if (!follows_in_end_step()) follow();
+  if (follows_in_end_step()) return;
+  follow();
+  // c3: a press of B stops a hero sliding at exactly +10 (the left slide
+  // and a B held from before go on).
+  Hero* p = hero(world());
+  if (p && row_.firing.press_stops_fast && world().input().pressed(keys::kFire) && engine::eq(p->hspeed(), 10))
+    p->set_hspeed(0);
 }
 
 // The pistols follow after the platform has moved the hero, so they stand
@@ -55,6 +62,7 @@ void Firearm::on_key_pressed(int code) {
 void Firearm::on_key_released(int code) {
   if (code == keys::kRight) release(1);
   if (code == keys::kLeft) release(-1);
+  if (code == keys::kFire && row_.firing.holds_fire_pose) put_back_fire_pose();
 }
 
 // While the player is locked the pistols hold the hero in the stand sprite
@@ -67,12 +75,19 @@ void Firearm::walk(double side) {
     p->set_sprite(row_.stand());
     return;
   }
+  const Walking& w = row_.walking;
   bool listed = in_run_list(*p);
   if (listed) p->set_sprite(row_.poses.run);
-  if (!listed && row_.walking.walk != Walk::in_any_pose) return;
+  // b1's left arrow turns and moves him in any pose; his animation goes on.
+  if (!listed && w.walk == Walk::left_in_any_pose && side < 0) {
+    p->set_xscale(side);
+    p->set_hspeed(side * w.speed);
+    return;
+  }
+  if (!listed && w.walk != Walk::in_any_pose) return;
   p->set_xscale(side);
-  p->animation_speed = side > 0 ? row_.walking.animation_right : row_.walking.animation_left;
-  p->set_hspeed(side * row_.walking.speed);
+  p->animation_speed = side > 0 ? w.animation_right : w.animation_left;
+  p->set_hspeed(side * w.speed);
 }
 
 // The frame's release acts from the own run sprite only: the stand sprite
@@ -81,40 +96,101 @@ void Firearm::walk(double side) {
 void Firearm::release(double side) {
   Hero* p = hero(world());
   if (!p) return;
-  if (row_.walking.release == Release::in_any_pose) {
-    p->set_sprite(row_.stand());
-    if (side > 0) p->animation_speed = kReleaseAnimation;
-  } else {
-    if (!shows(*p, row_.poses.run)) return;
-    if (engine::eq(p->xscale(), side)) p->set_sprite(row_.stand());
-    p->animation_speed = kReleaseAnimation;
+  const Walking& w = row_.walking;
+  bool facing = engine::eq(p->xscale(), side);
+  switch (w.release) {
+    case Release::from_own_run:
+      if (!shows(*p, row_.poses.run)) return;
+      if (facing) p->set_sprite(row_.stand());
+      break;
+    case Release::facing_own_run:
+      if (!shows(*p, row_.poses.run) || !facing) return;
+      p->set_sprite(row_.stand());
+      break;
+    case Release::in_any_pose:
+      p->set_sprite(row_.stand());
+      break;
   }
+  const std::optional<double>& animation = side > 0 ? std::optional<double>(w.release_right) : w.release_left;
+  if (animation) p->animation_speed = *animation;
   p->set_xscale(side);
   p->set_hspeed(0);
+}
+
+void Firearm::on_animation_end() {
+  const FireAnimation& a = row_.poses.animation;
+  if (!a.own_end) return;
+  Hero* p = hero(world());
+  if (!p || !shows(*p, row_.poses.stand_fire)) return;
+  p->set_sprite(row_.stand());
+  if (a.after_own_end) p->animation_speed = *a.after_own_end;
 }
 
 // Only the stand and run sprites fire; a ready attempt in any other pose
 // still spends the cooldown.
 void Firearm::fire() {
-  if (row_.firing.kind != Fired::shot) return;  // boxes, flames, bolts and beams come with their guns
   Hero* p = hero(world());
   if (!p) return;
+  if (row_.firing.kind == Fired::pulse_box) {
+    put_box(*p);
+    return;
+  }
+  if (row_.firing.kind != Fired::shot) return;  // flames, bolts and beams come with their guns
+  if (row_.firing.holds_fire_pose) {
+    fire_holding(*p);
+    return;
+  }
   double* ammo = p->ammo(row_.number);
   if (!ammo || engine::le(*ammo, 0) || engine::lt(can, 1)) return;
   const Poses& poses = row_.poses;
+  const FireAnimation& a = poses.animation;
   double facing = facing_of(*p);
   if (shows(*p, row_.stand())) {
     if (poses.stand_fire) {
       p->set_sprite(poses.stand_fire);
-      p->frame = 0;
-      p->animation_speed = kStandFireAnimation;
+      if (a.stand_from_start) p->frame = 0;
+      p->animation_speed = a.stand;
     }
     shoot(*p, facing, *ammo);
   } else if (shows(*p, poses.run)) {
     if (poses.run_fire) p->set_sprite(poses.run_fire);
+    if (a.run) p->animation_speed = *a.run;
     shoot(*p, facing, *ammo);
   }
   if (row_.firing.cooldown == Cooldown::resets) can = 0;
+}
+
+// The fire pose comes whatever the ammo and the cooldown; it stays while B
+// is held, so no arrow can walk him out of it.
+void Firearm::fire_holding(Hero& p) {
+  const Poses& poses = row_.poses;
+  const char* pose = shows(p, row_.stand()) ? poses.stand_fire : shows(p, poses.run) ? poses.run_fire : nullptr;
+  if (pose) {
+    p.set_sprite(pose);
+    p.animation_speed = poses.animation.stand;
+  }
+  double* ammo = p.ammo(row_.number);
+  if (ammo && engine::gt(*ammo, 0) && engine::ge(can, 1)) shoot(p, facing_of(p), *ammo);
+}
+
+// A box in front of him from any pose, the pose and motion untouched: only
+// the animation quickens. The box is never mirrored; its side alone turns.
+void Firearm::put_box(Hero& p) {
+  double* ammo = p.ammo(row_.number);
+  if (!ammo || engine::le(*ammo, 0) || engine::lt(can, 1)) return;
+  const Firing& f = row_.firing;
+  const Offset& at = facing_of(p) > 0 ? f.right : f.left;
+  world().create(f.object, p.x() + at.x, p.y() + at.y);
+  p.animation_speed = kBoxAnimation;
+  *ammo -= row_.cost;
+}
+
+// The animation speed stays that of the fire pose.
+void Firearm::put_back_fire_pose() {
+  Hero* p = hero(world());
+  if (!p) return;
+  if (shows(*p, row_.poses.stand_fire)) p->set_sprite(row_.stand());
+  else if (shows(*p, row_.poses.run_fire)) p->set_sprite(row_.poses.run);
 }
 
 // The casing goes before the shot.
@@ -131,11 +207,12 @@ void Firearm::shoot(Hero& p, double facing, double& ammo) {
 bool Firearm::shows(const Hero& p, const char* pose) const { return pose && pose_of(p) == pose; }
 
 // The own stand sprite, then (pistols, heavy and automatic guns) the own
-// run-fire sprite, then the run sprites of all 24 firearms.
+// run-fire sprite or the one listed in its place, then the run sprites of all 24 firearms.
 bool Firearm::in_run_list(const Hero& p) const {
   bool frame_list = row_.family() <= kAutomatic;
   if (shows(p, row_.stand())) return true;
-  if (frame_list && shows(p, row_.poses.run_fire)) return true;
+  const char* second = row_.poses.listed_fire ? row_.poses.listed_fire : row_.poses.run_fire;
+  if (frame_list && shows(p, second)) return true;
   for (const FirearmRow& r : firearm_rows()) {
     const char* run = frame_list && r.number == kRunFireInList ? r.poses.run_fire : r.poses.run;
     if (shows(p, run)) return true;

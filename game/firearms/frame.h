@@ -22,6 +22,7 @@ class Firearm : public engine::Instance {
   void on_key_held(int code) override;
   void on_key_pressed(int code) override;
   void on_key_released(int code) override;
+  void on_animation_end() override;
 
  private:
   bool follows_in_end_step() const { return row_.family() == kSemiAutomatic; }
@@ -31,6 +32,9 @@ class Firearm : public engine::Instance {
   void walk(double side);
   void release(double side);
   void fire();
+  void fire_holding(Hero& hero);
+  void put_back_fire_pose();
+  void put_box(Hero& hero);
   void shoot(Hero& hero, double facing, double& ammo);
   bool shows(const Hero& hero, const char* pose) const;
   bool in_run_list(const Hero& hero) const;

@@ -38,12 +38,36 @@ constexpr Firing beam(const char* object, Origin from) {
 
 constexpr Walking kPistol{5, 0.5, 0.5, Walk::from_run_list, Release::from_own_run};
 constexpr Walking kFirstPistol{5, 0.7, 0.5, Walk::in_any_pose, Release::from_own_run};
-constexpr Walking kThirdPistol{5, 0.5, 0.5, Walk::from_run_list, Release::in_any_pose};
-constexpr Walking kGun{5, 0.7, 0.7, Walk::from_run_list, Release::from_own_run};
+constexpr Walking kThirdPistol{5, 0.5, 0.5, Walk::from_run_list, Release::in_any_pose, 0.5, std::nullopt};
+constexpr Walking kHeavy{5, 0.7, 0.7, Walk::from_run_list, Release::facing_own_run, 1, std::nullopt};
+constexpr Walking kFirstHeavy{5, 0.7, 0.7, Walk::left_in_any_pose, Release::facing_own_run, 1, std::nullopt};
+// b3 and the automatic guns.
+constexpr Walking kGun{5, 0.7, 0.7, Walk::from_run_list, Release::in_any_pose, 1, std::nullopt};
 constexpr Walking kFast{10, 1.3, 1.3, Walk::from_run_list, Release::from_own_run};
+// The piercing and pulse guns stand the hero on a release in any pose.
+constexpr Walking kFastStanding{10, 1.3, 1.3, Walk::from_run_list, Release::in_any_pose, 1, std::nullopt};
+constexpr Walking kThirdPiercing{10, 1.3, 1.3, Walk::from_run_list, Release::in_any_pose, 1, 1};
 
 constexpr Offset kBoxNear{60, 0};
 constexpr Offset kBoxNearLeft{-129.904, 0};
+
+// The heavy and automatic guns end their stand-fire pose by their own
+// animation; c2 fires at 2 on the frame it finds and keeps that speed.
+constexpr FireAnimation kHeavyFire{2, true, std::nullopt, true, 0.7};
+constexpr FireAnimation kAutomaticFire{3, true, 0.5, true, 0.7};
+constexpr FireAnimation kSecondAutomaticFire{2, false, 2, true, std::nullopt};
+
+constexpr Firing kThirdAutomatic = [] {
+  Firing f = shot(Trigger::held, 0.5, "Cullet2", 54.723);
+  f.press_stops_fast = true;
+  return f;
+}();
+
+constexpr Firing kFirstPiercing = [] {
+  Firing f = shot(Trigger::held, 0.5, "pulazz", -49.240, Cooldown::never_resets, false);
+  f.holds_fire_pose = true;
+  return f;
+}();
 
 using T = Trigger;
 
@@ -51,19 +75,21 @@ const std::array<FirearmRow, kFirearms> kRows{{
     {1, 1, 1, {"PrunR", "PshR", "PshRR"}, kFirstPistol, shot(T::press, 0.4, "Bullet", 4.358)},
     {2, 2, 1, {"sprite71", "sprite70sh", "sprite71sh"}, kPistol, shot(T::press, 0.7, "Bullet2", 6.101)},
     {3, 3, 1, {"sprite72", "sprite73sh", "sprite72sh"}, kThirdPistol, shot(T::press, 0.4, "Bullet3", 6.101)},
-    {4, 1, 1, {"sprite77", "sprite74sh", "sprite77sh"}, kGun, shot(T::press, 0.1, "Mullet1", 4.358)},
-    {5, 2, 1, {"sprite78", "sprite75sh", "sprite78sh"}, kGun, shot(T::press, 0.1, "Mullet2", 15.628)},
-    {6, 3, 1, {"sprite79", "sprite76sh", "sprite79sh"}, kGun, shot(T::press, 0.1, "Mullet3", 12.941)},
-    {7, 1, 1, {"sprite106", "sprite82sh", "sprite106sh"}, kGun, shot(T::held, 0.5, "Cullett", 15)},
-    {8, 2, 1, {"sprite104", "sprite81sh", "sprite104sh"}, kGun, shot(T::held, 0.5, "Cullet3", 4.358)},
-    {9, 3, 1, {"sprite108", "sprite80sh", "sprite80sh"}, kGun, shot(T::held, 0.5, "Cullet2", 54.723)},
-    {10, 1, 1, {"PrunR", "Z11R", "w"}, kFast,
-     shot(T::held, 0.5, "pulazz", -49.240, Cooldown::never_resets, false)},
-    {11, 2, 1, {"Z4RR", nullptr, nullptr}, kFast, shot(T::held, 0.5, "pulaZ", 4.358)},
-    {12, 3, 1, {"Z3RR", nullptr, nullptr}, kFast, shot(T::held, 1, "pula2", 4.358)},
-    {13, 2, 1, {"sprite138", nullptr, nullptr}, kFast, box("pl1", kBoxNear, kBoxNearLeft)},
-    {14, 3, 1, {"sprite140p", nullptr, nullptr}, kFast, box("pl2", {107.246, 0}, {-344.683, 0})},
-    {15, 1, 1, {"P1R", nullptr, nullptr}, kFast, box("pl3", kBoxNear, kBoxNearLeft)},
+    {4, 1, 1, {"sprite77", "sprite74sh", "sprite77sh", kHeavyFire}, kFirstHeavy,
+     shot(T::press, 0.1, "Mullet1", 4.358)},
+    {5, 2, 1, {"sprite78", "sprite75sh", "sprite78sh", kHeavyFire}, kHeavy, shot(T::press, 0.1, "Mullet2", 15.628)},
+    {6, 3, 1, {"sprite79", "sprite76sh", "sprite79sh", kHeavyFire}, kGun, shot(T::press, 0.1, "Mullet3", 12.941)},
+    {7, 1, 1, {"sprite106", "sprite82sh", "sprite106sh", kAutomaticFire}, kGun, shot(T::held, 0.5, "Cullett", 15)},
+    {8, 2, 1, {"sprite104", "sprite81sh", "sprite104sh", kSecondAutomaticFire}, kGun,
+     shot(T::held, 0.5, "Cullet3", 4.358)},
+    // c3 shows one fire sprite, standing or running, and lists c1's run-fire sprite.
+    {9, 3, 1, {"sprite108", "sprite80sh", "sprite80sh", kAutomaticFire, "sprite106sh"}, kGun, kThirdAutomatic},
+    {10, 1, 1, {"PrunR", "Z11R", "w"}, kFastStanding, kFirstPiercing},
+    {11, 2, 1, {"Z4RR", nullptr, nullptr}, kFastStanding, shot(T::held, 0.5, "pulaZ", 4.358)},
+    {12, 3, 1, {"Z3RR", nullptr, nullptr}, kThirdPiercing, shot(T::held, 1, "pula2", 4.358)},
+    {13, 2, 1, {"sprite138", nullptr, nullptr}, kFastStanding, box("pl1", kBoxNear, kBoxNearLeft)},
+    {14, 3, 1, {"sprite140p", nullptr, nullptr}, kFastStanding, box("pl2", {107.246, 0}, {-344.683, 0})},
+    {15, 1, 1, {"P1R", nullptr, nullptr}, kFastStanding, box("pl3", kBoxNear, kBoxNearLeft)},
     {16, 1, 0.1, {"sprite139f", nullptr, nullptr}, kFast, flame("flame2")},
     {17, 3, 0.1, {"sprite103", nullptr, nullptr}, kFast, flame("flame1")},
     {18, 2, 0.1, {"F3R", nullptr, nullptr}, kFast, flame("flame3")},

@@ -4,6 +4,7 @@
 // counter, the icon frame and the stand sprite of a number stand in
 // common/numbering.h.
 #include <array>
+#include <optional>
 
 #include "engine/world.h"
 #include "game/common/numbering.h"
@@ -23,16 +24,30 @@ enum class Fired { shot, pulse_box, flame, bolt, beam };
 // Where a start offset is measured from.
 enum class Origin { hero, firearm };
 
-// Which poses a held arrow acts in: only those of the run list, or any pose
-// for the facing and the speed (the run sprite still only from the list).
-enum class Walk { from_run_list, in_any_pose };
+// Which poses a held arrow acts in: only those of the run list; or any pose
+// for the facing, the speed and the animation (the run sprite still only
+// from the list); or any pose for the left arrow's facing and speed alone.
+enum class Walk { from_run_list, in_any_pose, left_in_any_pose };
 
-// Which poses an arrow release acts in.
-enum class Release { from_own_run, in_any_pose };
+// Which poses an arrow release acts in: the own run sprite (standing him
+// only when he faced the released key's side, else turning him); the own
+// run sprite only when he faces the released key's side; any pose.
+enum class Release { from_own_run, facing_own_run, in_any_pose };
 
 struct Offset {
   double x = 0;
   double y = 0;  // down
+};
+
+// How the fire poses animate. Unset speeds leave the hero's as they are.
+struct FireAnimation {
+  double stand = 2;
+  bool stand_from_start = true;  // the stand-fire pose starts at frame 0
+  std::optional<double> run;
+  // The end of a cycle of the firearm object's own sprite returns the hero
+  // from the stand-fire pose; otherwise the hero's own animation end does.
+  bool own_end = false;
+  std::optional<double> after_own_end;  // the stand sprite's speed then
 };
 
 // The stand sprite of each number stands in the numbering.
@@ -40,6 +55,9 @@ struct Poses {
   const char* run;
   const char* stand_fire;  // null: the firearm shows no fire pose
   const char* run_fire;
+  FireAnimation animation = {};
+  // The second entry of the run list when it is not the own run-fire sprite.
+  const char* listed_fire = nullptr;
 };
 
 struct Walking {
@@ -48,6 +66,8 @@ struct Walking {
   double animation_left;
   Walk walk;
   Release release;
+  double release_right = 0.5;  // animation speed after a right release
+  std::optional<double> release_left = 0.5;
 };
 
 struct Firing {
@@ -60,6 +80,11 @@ struct Firing {
   Offset left;
   Origin from;
   bool casing;  // a `bull` 50 px to the side the hero faces, before the shot
+  // A press of B in the step stops a hero moving at exactly +10.
+  bool press_stops_fast = false;
+  // While B is held the stand and run sprites give way to the fire poses
+  // and a shot leaves from any pose; the B release puts them back.
+  bool holds_fire_pose = false;
 };
 
 struct FirearmRow {

@@ -370,5 +370,23 @@ TEST(FirearmFrame, NumberPastTheTableWalksAndFiresNothing) {
   EXPECT_EQ(t.count("Bullet"), 0);
 }
 
+// Every gun, every event, with the hero gone: nothing is made, nothing breaks.
+TEST(FirearmFrame, GunsWithoutAHeroDoNothing) {
+  for (int number = 1; number <= 24; ++number) {
+    GameTest t;
+    begin(t);
+    engine::Instance& gun = equip(t, number);
+    t.world.destroy_all(t.world.types().id("person"));
+    t.frames(1);
+    can(gun) = 5;
+    const int before = static_cast<int>(t.world.instances().size());
+    for (int key : {keys::kRight, keys::kLeft, keys::kFire}) t.down(key);
+    t.frames(2);
+    for (int key : {keys::kRight, keys::kLeft, keys::kFire}) t.up(key);
+    t.frames(1);
+    EXPECT_EQ(static_cast<int>(t.world.instances().size()), before) << number;
+  }
+}
+
 }  // namespace
 }  // namespace game::testing

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "game/common/keys.h"
 #include "game/common/save_file.h"
+#include "game/firearms/table.h"
 #include "game_fixture.h"
 
 namespace game::testing {
@@ -207,6 +209,30 @@ TEST(SaveFile, AFirearmNumberThatSelectsNothingCreatesNoFirearm) {
     t.frames(2);
     EXPECT_EQ(t.count("weaponhas"), 0) << weapon;
     EXPECT_EQ(t.count("weamonhas"), 1) << weapon;
+  }
+}
+
+// Owning it or not, the named firearm is in his hands and fires: B held,
+// or pressed every other frame for the guns that fire on a press.
+TEST(SaveFile, AContinuedGameFiresTheFirearmItNames) {
+  for (int number = 4; number <= 15; ++number) {
+    GameTest t;
+    put_file(t.save_dir, "[save]\nsave5 = " + std::to_string(number) + "\n");
+    t.start({.continue_game = true});
+    EXPECT_EQ(t.state().have_weapon[static_cast<std::size_t>(number - 1)], 0) << number;
+    t.hero().ll = 0;
+    t.hero().set_position(1000, 260);
+    const firearms::Firing& firing = firearms::firearm_row(number)->firing;
+    const char* fired = firing.object;
+    bool presses = firing.trigger == firearms::Trigger::press;
+    int seen = 0;
+    for (int k = 0; k < 30 && seen == 0; ++k) {
+      if (!presses) t.down(keys::kFire);
+      else if (k % 2 == 0) t.tap(keys::kFire);
+      t.frames(1);
+      seen = t.count(fired);
+    }
+    EXPECT_GT(seen, 0) << number;
   }
 }
 
