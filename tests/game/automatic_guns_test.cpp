@@ -176,16 +176,7 @@ TEST(AutomaticGuns, ReleasesStandInAnyPose) {
                                                               : which;
         SCOPED_TRACE(std::to_string(g.number) + " " + pose + (key == keys::kLeft ? " left" : " right"));
         GameTest t;
-        begin(t);
-        Person& p = t.hero();
-        equip(t, g.number);
-        t.down(key);
-        t.frames(1);
-        t.up(key);
-        p.set_sprite(pose);
-        p.animation_speed = 2;
-        p.set_hspeed(5);
-        t.frames(1);
+        Person& p = release_in(t, g.number, key, pose, 5);
         EXPECT_EQ(t.sprite_name(p), g.stand);
         EXPECT_EQ(p.hspeed(), 0);
         EXPECT_EQ(p.xscale(), key == keys::kLeft ? -1 : 1);

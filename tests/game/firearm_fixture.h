@@ -21,4 +21,21 @@ inline engine::Instance& equip(GameTest& t, int number) {
 
 inline double& can(engine::Instance& firearm) { return *firearm.var("can"); }
 
+// The hero after an arrow release: the firearm in hand, the arrow held for a
+// frame and let go while he shows `pose` at animation speed 2, moving at
+// `hspeed`.
+inline Person& release_in(GameTest& t, int number, int key, const char* pose, double hspeed) {
+  begin(t);
+  Person& p = t.hero();
+  equip(t, number);
+  t.down(key);
+  t.frames(1);
+  t.up(key);
+  p.set_sprite(pose);
+  p.animation_speed = 2;
+  p.set_hspeed(hspeed);
+  t.frames(1);
+  return p;
+}
+
 }  // namespace game::testing
