@@ -73,16 +73,7 @@ TEST(AutomaticGuns, ShotCasingAndFirePoseByPoseAndFacing) {
       for (double side : {1.0, -1.0}) {
         SCOPED_TRACE(std::to_string(g.number) + (running ? " running" : " standing") + (side > 0 ? " right" : " left"));
         GameTest t;
-        begin(t);
-        Person& p = t.hero();
-        p.set_position(1000, 260);
-        engine::Instance& gun = equip(t, g.number);
-        p.set_sprite(running ? g.run : g.stand);
-        p.set_xscale(side);
-        p.frame = 4;
-        p.animation_speed = 0.7;
-        p.set_hspeed(running ? 5 * side : 0);
-        can(gun) = 1;
+        Person& p = ready(t, g.number, running ? g.run : g.stand, side, 4, 0.7, running ? 5 * side : 0);
         t.down(keys::kFire);
         t.frames(1);
         double speed = running ? g.run_animation : g.stand_animation;

@@ -21,6 +21,22 @@ inline engine::Instance& equip(GameTest& t, int number) {
 
 inline double& can(engine::Instance& firearm) { return *firearm.var("can"); }
 
+// The hero at x 1000 with the firearm in hand and ready to fire, showing
+// `pose` at `frame` and `animation`, facing `side`, moving at `hspeed`.
+inline Person& ready(GameTest& t, int number, const char* pose, double side, double frame, double animation,
+                     double hspeed) {
+  begin(t);
+  Person& p = t.hero();
+  p.set_position(1000, 260);
+  can(equip(t, number)) = 1;
+  p.set_sprite(pose);
+  p.set_xscale(side);
+  p.frame = frame;
+  p.animation_speed = animation;
+  p.set_hspeed(hspeed);
+  return p;
+}
+
 // The hero after an arrow release: the firearm in hand, the arrow held for a
 // frame and let go while he shows `pose` at animation speed 2, moving at
 // `hspeed`.

@@ -62,16 +62,7 @@ TEST(PiercingGuns, ShotCasingAndPoseByPoseAndFacing) {
       for (double side : {1.0, -1.0}) {
         SCOPED_TRACE(std::to_string(g.number) + (running ? " running" : " standing") + (side > 0 ? " right" : " left"));
         GameTest t;
-        begin(t);
-        Person& p = t.hero();
-        p.set_position(1000, 260);
-        engine::Instance& gun = equip(t, g.number);
-        p.set_sprite(running ? g.run : g.stand);
-        p.set_xscale(side);
-        p.animation_speed = 1.3;
-        p.frame = 3;
-        p.set_hspeed(running ? 10 * side : 0);
-        can(gun) = 1;
+        Person& p = ready(t, g.number, running ? g.run : g.stand, side, 3, 1.3, running ? 10 * side : 0);
         t.down(keys::kFire);
         t.frames(1);
         const char* fire_pose = running ? g.run_fire : g.stand_fire;
