@@ -101,10 +101,8 @@ TEST(AutomaticGuns, StandFirePoseLastsOneCycleOfTheGunsOwnSprite) {
   for (const Automatic& g : kAutomatic) {
     SCOPED_TRACE(g.number);
     GameTest t;
-    begin(t);
+    engine::Instance& gun = in_hand(t, g.number);
     Person& p = t.hero();
-    p.set_position(1000, 260);
-    engine::Instance& gun = equip(t, g.number);
     EXPECT_EQ(gun.frame_count(), g.own_frames);
     can(gun) = 1;
     gun.frame = 0;

@@ -21,14 +21,20 @@ inline engine::Instance& equip(GameTest& t, int number) {
 
 inline double& can(engine::Instance& firearm) { return *firearm.var("can"); }
 
+// A started level with the firearm in the hero's hands, the hero at x 1000,
+// clear of the room's edge.
+inline engine::Instance& in_hand(GameTest& t, int number) {
+  begin(t);
+  t.hero().set_position(1000, 260);
+  return equip(t, number);
+}
+
 // The hero at x 1000 with the firearm in hand and ready to fire, showing
 // `pose` at `frame` and `animation`, facing `side`, moving at `hspeed`.
 inline Person& ready(GameTest& t, int number, const char* pose, double side, double frame, double animation,
                      double hspeed) {
-  begin(t);
+  can(in_hand(t, number)) = 1;
   Person& p = t.hero();
-  p.set_position(1000, 260);
-  can(equip(t, number)) = 1;
   p.set_sprite(pose);
   p.set_xscale(side);
   p.frame = frame;

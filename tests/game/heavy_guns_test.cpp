@@ -161,10 +161,8 @@ TEST(HeavyGuns, EmptyCounterFiresNothingAndARefillFiresAtOnce) {
 TEST(HeavyGuns, ArrowsWalkAndBFiresWhileLocked) {
   for (const Heavy& g : kHeavy) {
     GameTest t;
-    begin(t);
+    engine::Instance& gun = in_hand(t, g.number);
     Person& p = t.hero();
-    p.set_position(1000, 260);
-    engine::Instance& gun = equip(t, g.number);
     p.ll = 1;
     t.down(keys::kLeft);
     t.frames(1);

@@ -88,10 +88,8 @@ TEST(PiercingGuns, ShotCasingAndPoseByPoseAndFacing) {
 TEST(PiercingGuns, BHeldInAPoseThatIsNeitherStandNorRun) {
   for (const Piercing& g : kPiercing) {
     GameTest t;
-    begin(t);
+    engine::Instance& gun = in_hand(t, g.number);
     Person& p = t.hero();
-    p.set_position(1000, 260);
-    engine::Instance& gun = equip(t, g.number);
     p.set_sprite("sprite70sh");
     can(gun) = 1;
     t.down(keys::kFire);

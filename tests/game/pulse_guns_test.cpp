@@ -32,10 +32,8 @@ TEST(PulseGuns, HeldFromTheStartABoxAFrameAfterFourStepsUntilTheCounterIsEmpty) 
   for (const Pulse& g : kPulse) {
     SCOPED_TRACE(g.number);
     GameTest t;
-    begin(t);
+    in_hand(t, g.number);
     Person& p = t.hero();
-    p.set_position(1000, 260);
-    equip(t, g.number);
     t.down(keys::kFire);
     int last = g.ammo + 4;  // the frame of the last box
     for (int k = 1; k <= last + 3; ++k) {
@@ -57,10 +55,8 @@ TEST(PulseGuns, BoxPlaceByFacingStandingAndRunning) {
       for (double side : {1.0, -1.0}) {
         SCOPED_TRACE(std::to_string(g.number) + (running ? " running" : " standing") + (side > 0 ? " right" : " left"));
         GameTest t;
-        begin(t);
+        engine::Instance& gun = in_hand(t, g.number);
         Person& p = t.hero();
-        p.set_position(1000, 260);
-        engine::Instance& gun = equip(t, g.number);
         p.set_xscale(side);
         if (running) {
           t.down(side > 0 ? keys::kRight : keys::kLeft);
@@ -88,10 +84,8 @@ TEST(PulseGuns, BoxPlaceByFacingStandingAndRunning) {
 TEST(PulseGuns, BoxesComeInAnyPose) {
   for (const Pulse& g : kPulse) {
     GameTest t;
-    begin(t);
+    engine::Instance& gun = in_hand(t, g.number);
     Person& p = t.hero();
-    p.set_position(1000, 260);
-    engine::Instance& gun = equip(t, g.number);
     p.set_sprite("sprite70sh");
     p.animation_speed = 0.5;
     can(gun) = 1;
@@ -161,10 +155,8 @@ TEST(PulseGuns, ReleasesStandInAnyPose) {
 TEST(PulseGuns, ArrowsWalkAtTenAndBMakesBoxesWhileLocked) {
   for (const Pulse& g : kPulse) {
     GameTest t;
-    begin(t);
+    engine::Instance& gun = in_hand(t, g.number);
     Person& p = t.hero();
-    p.set_position(1000, 260);
-    engine::Instance& gun = equip(t, g.number);
     p.ll = 1;
     can(gun) = 1;
     t.down(keys::kLeft);
