@@ -13,18 +13,15 @@
 
 #include "engine/sdl/renderer.h"
 #include "font_pictures.h"
+#include "sdl_owners.h"
 
 namespace {
 
+using engine::testing::SurfaceDeleter;
+using engine::testing::RendererDeleter;
+
 using namespace engine;
 using engine::sdl::Renderer;
-
-struct SurfaceDeleter {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-struct RendererDeleter {
-  void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
-};
 
 // As game/common/draw_text_ol.cpp issues it.
 std::vector<DrawCommand> outlined(DrawText text, Colour outline) {

@@ -10,8 +10,12 @@
 #include <vector>
 
 #include "engine/sdl/renderer.h"
+#include "sdl_owners.h"
 
 namespace {
+
+using engine::testing::SurfaceDeleter;
+using engine::testing::RendererDeleter;
 
 using namespace engine;
 using engine::sdl::PictureCache;
@@ -40,13 +44,6 @@ class TimedPictures final : public Pictures {
   }
   FontSpec font(std::string_view) const override { return {}; }
   Sound sound(std::string_view) const override { return {}; }
-};
-
-struct SurfaceDeleter {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-struct RendererDeleter {
-  void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
 };
 
 class PlanTest : public ::testing::Test {

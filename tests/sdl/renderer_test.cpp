@@ -10,8 +10,12 @@
 #include <string>
 
 #include "engine/sdl/render_strip.h"
+#include "sdl_owners.h"
 
 namespace {
+
+using engine::testing::SurfaceDeleter;
+using engine::testing::RendererDeleter;
 
 using namespace engine;
 using engine::sdl::Renderer;
@@ -66,13 +70,6 @@ class TestPictures final : public Pictures {
     return name == "big" ? FontSpec{32, true} : FontSpec{20, false};
   }
   Sound sound(std::string_view) const override { return {}; }
-};
-
-struct SurfaceDeleter {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-struct RendererDeleter {
-  void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
 };
 
 class RendererTest : public ::testing::Test {

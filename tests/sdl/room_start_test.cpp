@@ -10,8 +10,12 @@
 #include "engine/sdl/renderer.h"
 #include "engine/sdl/room_pictures.h"
 #include "tests/game/game_fixture.h"
+#include "sdl_owners.h"
 
 namespace {
+
+using engine::testing::SurfaceDeleter;
+using engine::testing::RendererDeleter;
 
 using namespace engine;
 
@@ -33,13 +37,6 @@ class CountingPictures final : public Pictures {
 
  private:
   const Pictures& art_;
-};
-
-struct SurfaceDeleter {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-struct RendererDeleter {
-  void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
 };
 
 constexpr int kFadeIn = 40;  // object139f clears by 0.025 a step

@@ -12,15 +12,15 @@
 #include <set>
 
 #include "font_pictures.h"
+#include "sdl_owners.h"
 
 namespace {
+
+using engine::testing::SurfaceDeleter;
 
 using namespace engine;
 namespace fs = std::filesystem;
 
-struct SurfaceDeleter {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
 using Picture = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 // Every pixel as 0xRRGGBB.

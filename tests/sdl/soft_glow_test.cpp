@@ -16,18 +16,16 @@
 #include "engine/sdl/renderer.h"
 #include "engine/sdl/soft_screen.h"
 #include "font_pictures.h"
+#include "sdl_owners.h"
 
 namespace {
+
+using engine::testing::SurfaceDeleter;
+using engine::testing::RendererDeleter;
 
 using namespace engine;
 using engine::sdl::Renderer;
 
-struct SurfaceDeleter {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-struct RendererDeleter {
-  void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
-};
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 using SdlRendererPtr = std::unique_ptr<SDL_Renderer, RendererDeleter>;
 
