@@ -7,6 +7,7 @@
 
 #include "engine/drawing.h"
 #include "engine/instance.h"
+#include "game/common/glow_disc.h"
 
 namespace game::demo {
 
@@ -109,9 +110,7 @@ class Stage : public Instance {
     double vx = world().view().x, vy = world().view().y;
     engine::BackgroundId back = world().art().background_id("background0");
     if (back != engine::kNoBackground) d.background(back, vx, vy);
-    d.set_blend(engine::Blend::additive);
-    d.circle_gradient(vx + 600, vy + 200, 54, engine::make_colour(255, 128, 0), engine::kBlack);
-    d.set_blend(engine::Blend::normal);
+    draw_glow_disc(world(), d, vx + 600, vy + 200, 54);
     d.health_bar(vx + 262, vy + 430, vx + 526, vy + 456, health, 0, 255, 32768, 0, true, true);
     d.health_bar(vx + 8, vy + 104, vx + 351, vy + 136, health, 0, 255, 65280, 0, false, false);
     d.set_font("fs");
