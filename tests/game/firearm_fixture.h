@@ -1,6 +1,7 @@
 #pragma once
 // Shared by the firearm tests: a started level with the lock off, and a
 // firearm put in the hero's hands as a switch does.
+#include "game/combat/enemy.h"
 #include "game/common/numbering.h"
 #include "game_fixture.h"
 
@@ -58,6 +59,18 @@ inline Person& release_in(GameTest& t, int number, int key, const char* pose, do
   p.set_hspeed(hspeed);
   t.frames(1);
   return p;
+}
+
+}  // namespace game::testing
+
+namespace game::testing {
+
+// An enemy on the floor line at x, with hit points to spare, so a run of
+// hits never kills it.
+inline combat::Enemy& tough_enemy(GameTest& t, const char* object, double x) {
+  auto& e = static_cast<combat::Enemy&>(*t.world.get(t.world.create(object, x, 270)));
+  e.gp = 100000;
+  return e;
 }
 
 }  // namespace game::testing
