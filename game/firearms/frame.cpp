@@ -135,7 +135,11 @@ void Firearm::fire() {
     put_box(*p);
     return;
   }
-  if (row_.firing.kind != Fired::shot) return;  // flames, bolts and beams come with their guns
+  if (row_.firing.kind == Fired::bolt) {
+    fire_bolts(*p);
+    return;
+  }
+  if (row_.firing.kind != Fired::shot) return;  // flames and beams come with their guns
   if (row_.firing.holds_fire_pose) {
     fire_holding(*p);
     return;

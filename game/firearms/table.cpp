@@ -93,9 +93,10 @@ const std::array<FirearmRow, kFirearms> kRows{{
     {16, 1, 0.1, {"sprite139f", nullptr, nullptr}, kFast, flame("flame2")},
     {17, 3, 0.1, {"sprite103", nullptr, nullptr}, kFast, flame("flame1")},
     {18, 2, 0.1, {"F3R", nullptr, nullptr}, kFast, flame("flame3")},
-    {19, 1, 0.1, {"E1RR", nullptr, nullptr}, kFast, bolt("molnia1", 0.3)},
-    {20, 2, 0.1, {"E3RR", nullptr, nullptr}, kFast, bolt("molnia2", 0.3)},
-    {21, 3, 0.1, {"E2RR", nullptr, nullptr}, kFast, bolt("molnia3", 0.7)},
+    // The lightning guns stand the hero on a release in any pose.
+    {19, 1, 0.1, {"E1RR", nullptr, nullptr}, kFastStanding, bolt("molnia1", 0.3)},
+    {20, 2, 0.1, {"E3RR", nullptr, nullptr}, kFastStanding, bolt("molnia2", 0.3)},
+    {21, 3, 0.1, {"E2RR", nullptr, nullptr}, kFastStanding, bolt("molnia3", 0.7)},
     // The beams take their 0.1 a frame themselves.
     {22, 1, 0.1, {"L1RR", nullptr, nullptr}, kFast, beam("lazerl", Origin::hero)},
     {23, 2, 0.1, {"L3RR", nullptr, nullptr}, kFast, beam("lazerm2", Origin::firearm)},
