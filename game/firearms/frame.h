@@ -39,6 +39,8 @@ class Firearm : public engine::Instance {
   void fire_bolts(Hero& hero);
   void metered_bolt(Hero& hero);
   void standing_left_bolt(Hero& hero);
+  void start_beam();
+  void end_beams();
   bool shows(const Hero& hero, const char* pose) const;
   bool in_run_list(const Hero& hero) const;
 

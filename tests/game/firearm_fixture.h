@@ -73,4 +73,15 @@ inline combat::Enemy& tough_enemy(GameTest& t, const char* object, double x) {
   return e;
 }
 
+// The gun fresh in the hands of a hero at x 1000 standing facing `side`,
+// with no spawner and the lock off.
+inline engine::Instance& armed(GameTest& t, int number, double side) {
+  t.start_without_spawner();
+  Person& p = t.hero();
+  p.ll = 0;
+  p.set_position(1000, 260);
+  p.set_xscale(side);
+  return equip(t, number);
+}
+
 }  // namespace game::testing

@@ -55,17 +55,6 @@ class BoltWatch {
   std::uint64_t seen_ = 0;
 };
 
-// The gun fresh in the hands of a hero at x 1000 standing facing `side`,
-// with no spawner and the lock off.
-engine::Instance& armed(GameTest& t, int number, double side) {
-  t.start_without_spawner();
-  Person& p = t.hero();
-  p.ll = 0;
-  p.set_position(1000, 260);
-  p.set_xscale(side);
-  return equip(t, number);
-}
-
 // From a fresh gun `can` reaches 1 after four steps (d3: two); then one
 // bolt every period, each 5 px left of the standing hero, 0.1 apiece.
 TEST(LightningGuns, AFullCounterHeldMakes140MeteredBoltsAtTheirCadence) {
