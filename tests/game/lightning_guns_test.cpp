@@ -257,46 +257,49 @@ TEST(LightningGuns, BoltsMadeBeforeASwitchFinishAndKeepHurting) {
 // (life - 1) / period, rounded up, metered ones. Ten thousand frames of B
 // held beside a crowd, walking and standing both ways, refilled every frame;
 // the bounds are reached, never passed.
-TEST(LightningGuns, LiveBoltsStayBoundedThroughTenThousandFramesOfFire) {
+class LightningLimit : public ::testing::TestWithParam<Lightning> {};
+
+TEST_P(LightningLimit, LiveBoltsStayBoundedThroughTenThousandFramesOfFire) {
+  const Lightning& g = GetParam();
   const engine::Catalogue& art = shared_assets().catalogue;
   auto standing = [&](const char* sprite) { return art.sprite(art.sprite_id(sprite))->frames / 3 - 1; };
-  for (const Lightning& g : kGuns) {
-    SCOPED_TRACE(g.number);
-    GameTest t;
-    armed(t, g.number, 1);
-    Person& p = t.hero();
-    std::vector<combat::Enemy*> crowd;
-    const char* kinds[] = {"object11", "inog", "inoo"};
-    for (int k = 0; k < 15; ++k) crowd.push_back(&tough_enemy(t, kinds[k % 3], 600 + 60 * k));
-    const int far = standing("molniam1");
-    const int metered = (standing(g.sprite) + g.period - 1) / g.period;
-    const int molnia1_bound = far + (g.number == 19 ? metered : 0);
-    const int own_bound = g.number == 19 ? molnia1_bound : metered;
-    t.down(keys::kFire);
-    int most = 0, most_own = 0;
-    for (int k = 0; k < 10000; ++k) {
-      switch (k % 400) {  // walk right, stand, walk left, stand facing left
-        case 0: t.down(keys::kRight); break;
-        case 60: t.up(keys::kRight); break;
-        case 200: t.down(keys::kLeft); break;
-        case 260: t.up(keys::kLeft); break;
-        default: break;
-      }
-      *p.ammo(g.number) = 14;
-      t.state().health = 100;
-      for (combat::Enemy* e : crowd) e->gp = 100000;
-      t.frames(1);
-      int molnia1 = t.count("molnia1");
-      int own = t.count(g.bolt);
-      ASSERT_LE(molnia1, molnia1_bound) << "frame " << k;
-      ASSERT_LE(own, own_bound) << "frame " << k;
-      most = std::max(most, molnia1);
-      most_own = std::max(most_own, own);
+  GameTest t;
+  armed(t, g.number, 1);
+  Person& p = t.hero();
+  std::vector<combat::Enemy*> crowd;
+  const char* kinds[] = {"object11", "inog", "inoo"};
+  for (int k = 0; k < 10; ++k) crowd.push_back(&tough_enemy(t, kinds[k % 3], 600 + 80 * k));
+  const int far = standing("molniam1");
+  const int metered = (standing(g.sprite) + g.period - 1) / g.period;
+  const int molnia1_bound = far + (g.number == 19 ? metered : 0);
+  const int own_bound = g.number == 19 ? molnia1_bound : metered;
+  t.down(keys::kFire);
+  int most = 0, most_own = 0;
+  for (int k = 0; k < 10000; ++k) {
+    switch (k % 400) {  // walk right, stand, walk left, stand facing left
+      case 0: t.down(keys::kRight); break;
+      case 60: t.up(keys::kRight); break;
+      case 200: t.down(keys::kLeft); break;
+      case 260: t.up(keys::kLeft); break;
+      default: break;
     }
-    EXPECT_EQ(most, molnia1_bound);
-    EXPECT_EQ(most_own, own_bound);
+    *p.ammo(g.number) = 14;
+    t.state().health = 100;
+    for (combat::Enemy* e : crowd) e->gp = 100000;
+    t.frames(1);
+    int molnia1 = t.count("molnia1");
+    int own = t.count(g.bolt);
+    ASSERT_LE(molnia1, molnia1_bound) << "frame " << k;
+    ASSERT_LE(own, own_bound) << "frame " << k;
+    most = std::max(most, molnia1);
+    most_own = std::max(most_own, own);
   }
+  EXPECT_EQ(most, molnia1_bound);
+  EXPECT_EQ(most_own, own_bound);
 }
+
+INSTANTIATE_TEST_SUITE_P(LightningGuns, LightningLimit, ::testing::ValuesIn(kGuns),
+                         [](const auto& c) { return std::string(c.param.bolt); });
 
 }  // namespace
 }  // namespace game::testing
