@@ -55,6 +55,27 @@ TEST(LaserGuns, AFullCounterFeeds140FramesOfBeamEachHurting) {
   }
 }
 
+// Three steps of 0.1 bring 0.3 to 0 within the tolerance: the beam hurts
+// in all three and is gone at the end of the third.
+TEST(LaserGuns, ABeamStartedAtPointThreeHurtsThriceAndGoes) {
+  for (const Laser& g : kGuns) {
+    SCOPED_TRACE(g.number);
+    GameTest t;
+    armed(t, g.number, g.start_xscale);
+    Person& p = t.hero();
+    combat::Enemy& e = tough_enemy(t, "inoo", 1000 + 300 * g.start_xscale);
+    *p.ammo(g.number) = 0.3;
+    t.down(keys::kFire);
+    t.frames(2);
+    EXPECT_EQ(t.count(g.beam), 1);
+    t.frames(1);
+    EXPECT_EQ(t.count(g.beam), 0);
+    EXPECT_TRUE(engine::eq(*p.ammo(g.number), 0));
+    t.frames(2);
+    EXPECT_EQ(e.gp, 100000 - 3 * g.damage);
+  }
+}
+
 TEST(LaserGuns, APressWithTheCounterAtZeroDoesNothing) {
   for (const Laser& g : kGuns) {
     GameTest t;
