@@ -57,12 +57,14 @@ void Firearm::on_key_held(int code) {
 
 void Firearm::on_key_pressed(int code) {
   if (code == keys::kFire && row_.firing.trigger == Trigger::press) fire();
+  if (code == keys::kFire && row_.firing.trigger == Trigger::press_and_release) start_beam();
 }
 
 void Firearm::on_key_released(int code) {
   if (code == keys::kRight) release(1);
   if (code == keys::kLeft) release(-1);
   if (code == keys::kFire && row_.firing.holds_fire_pose) put_back_fire_pose();
+  if (code == keys::kFire && row_.firing.trigger == Trigger::press_and_release) end_beams();
 }
 
 // While the player is locked the pistols hold the hero in the stand sprite
@@ -135,7 +137,11 @@ void Firearm::fire() {
     put_box(*p);
     return;
   }
-  if (row_.firing.kind != Fired::shot) return;  // flames, bolts and beams come with their guns
+  if (row_.firing.kind == Fired::bolt) {
+    fire_bolts(*p);
+    return;
+  }
+  if (row_.firing.kind != Fired::shot) return;  // flames come with their guns
   if (row_.firing.holds_fire_pose) {
     fire_holding(*p);
     return;

@@ -36,6 +36,11 @@ class Firearm : public engine::Instance {
   void put_back_fire_pose();
   void put_box(Hero& hero);
   void shoot(Hero& hero, double facing, double& ammo);
+  void fire_bolts(Hero& hero);
+  void metered_bolt(Hero& hero);
+  void standing_left_bolt(Hero& hero);
+  void start_beam();
+  void end_beams();
   bool shows(const Hero& hero, const char* pose) const;
   bool in_run_list(const Hero& hero) const;
 

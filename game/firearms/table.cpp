@@ -47,6 +47,8 @@ constexpr Walking kFast{10, 1.3, 1.3, Walk::from_run_list, Release::from_own_run
 // The piercing and pulse guns stand the hero on a release in any pose.
 constexpr Walking kFastStanding{10, 1.3, 1.3, Walk::from_run_list, Release::in_any_pose, 1, std::nullopt};
 constexpr Walking kThirdPiercing{10, 1.3, 1.3, Walk::from_run_list, Release::in_any_pose, 1, 1};
+// The laser guns act on a release from their run sprite only, at animation 1 on both sides.
+constexpr Walking kLaser{10, 1.3, 1.3, Walk::from_run_list, Release::from_own_run, 1, 1};
 
 constexpr Offset kBoxNear{60, 0};
 constexpr Offset kBoxNearLeft{-129.904, 0};
@@ -93,13 +95,14 @@ const std::array<FirearmRow, kFirearms> kRows{{
     {16, 1, 0.1, {"sprite139f", nullptr, nullptr}, kFast, flame("flame2")},
     {17, 3, 0.1, {"sprite103", nullptr, nullptr}, kFast, flame("flame1")},
     {18, 2, 0.1, {"F3R", nullptr, nullptr}, kFast, flame("flame3")},
-    {19, 1, 0.1, {"E1RR", nullptr, nullptr}, kFast, bolt("molnia1", 0.3)},
-    {20, 2, 0.1, {"E3RR", nullptr, nullptr}, kFast, bolt("molnia2", 0.3)},
-    {21, 3, 0.1, {"E2RR", nullptr, nullptr}, kFast, bolt("molnia3", 0.7)},
+    // The lightning guns stand the hero on a release in any pose.
+    {19, 1, 0.1, {"E1RR", nullptr, nullptr}, kFastStanding, bolt("molnia1", 0.3)},
+    {20, 2, 0.1, {"E3RR", nullptr, nullptr}, kFastStanding, bolt("molnia2", 0.3)},
+    {21, 3, 0.1, {"E2RR", nullptr, nullptr}, kFastStanding, bolt("molnia3", 0.7)},
     // The beams take their 0.1 a frame themselves.
-    {22, 1, 0.1, {"L1RR", nullptr, nullptr}, kFast, beam("lazerl", Origin::hero)},
-    {23, 2, 0.1, {"L3RR", nullptr, nullptr}, kFast, beam("lazerm2", Origin::firearm)},
-    {24, 3, 0.1, {"L2RR", nullptr, nullptr}, kFast, beam("lazerm3", Origin::firearm)},
+    {22, 1, 0.1, {"L1RR", nullptr, nullptr}, kLaser, beam("lazerl", Origin::hero)},
+    {23, 2, 0.1, {"L3RR", nullptr, nullptr}, kLaser, beam("lazerm2", Origin::firearm)},
+    {24, 3, 0.1, {"L2RR", nullptr, nullptr}, kLaser, beam("lazerm3", Origin::firearm)},
 }};
 
 // The heavy and automatic guns end their stand-fire pose when their own
