@@ -30,6 +30,7 @@ void Firearm::on_create() {
 
 void Firearm::on_step() {
   if (follows_in_end_step()) return;
+  if (row_.firing.kind == Fired::flame) relay_emitters();
   follow();
   // c3: a press of B stops a hero sliding at exactly +10 (the left slide
   // and a B held from before go on).
@@ -135,7 +136,11 @@ void Firearm::fire() {
     put_box(*p);
     return;
   }
-  if (row_.firing.kind != Fired::shot) return;  // flames, bolts and beams come with their guns
+  if (row_.firing.kind == Fired::flame) {
+    throw_flame(*p);
+    return;
+  }
+  if (row_.firing.kind != Fired::shot) return;  // bolts and beams come with their guns
   if (row_.firing.holds_fire_pose) {
     fire_holding(*p);
     return;
