@@ -1,6 +1,6 @@
 // The fire: the glow disc and its colour index, the flame particles and
 // their re-aim, flame3's fading by draws, the rising discs ffl and perg,
-// the emitter fd and the sprite particle flame.
+// the emitter fd, the sprite particle flame and the companion sup2.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -408,6 +408,44 @@ TEST(SpriteFlame, ARandomStillTongueDriftingRightAndGoneIn25Steps) {
   EXPECT_GT(f.hspeed(), hspeed);  // pushed toward the right
   t.frames(1);
   EXPECT_EQ(t.count("flame"), 0);
+}
+
+// ---- The companion sup2 --------------------------------------------------------------
+
+// sup2 is sup with a fire blob: placed, it takes the hero into the super
+// stance and throws one perg from below him, which burns what it meets.
+TEST(Sup2, ActsAsSupAndThrowsOnePergThatBurns) {
+  GameTest t;
+  t.start_without_spawner();
+  Person& p = t.hero();
+  p.set_position(1000, 260);
+  auto& e = *t.world.get_as<combat::Enemy>(t.world.create("ino2", 1000, 250));
+  double gp = e.gp;
+  engine::Instance& companion = *t.world.get(t.world.create("sup2", p.x(), p.y()));
+  EXPECT_EQ(t.sprite_name(p), "ser");
+  EXPECT_EQ(p.animation_speed, 1);
+  EXPECT_EQ(p.tint, 65535u);
+  EXPECT_EQ(companion.timer(0), 300);
+  ASSERT_EQ(t.count("perg"), 1);
+  engine::Instance& blob = *t.world.all("perg")[0];
+  EXPECT_EQ(blob.x(), 1000);
+  EXPECT_NEAR(blob.y(), 260 + 38.82, 1e-9);
+  t.frames(1);
+  EXPECT_EQ(gp - e.gp, 40);
+  EXPECT_EQ(e.run, combat::states::kBurn);
+  t.down(keys::kRight);
+  t.frames(1);
+  EXPECT_EQ(p.hspeed(), 10);  // it drives the hero as sup does
+  EXPECT_EQ(t.count("perg"), 1);
+}
+
+TEST(Sup2, WithoutAHeroThrowsNothing) {
+  GameTest t;
+  t.start_without_spawner();
+  t.world.destroy_all(t.world.types().id("person"));
+  t.world.create("sup2", 500, 260);
+  t.frames(1);
+  EXPECT_EQ(t.count("perg"), 0);
 }
 
 }  // namespace
