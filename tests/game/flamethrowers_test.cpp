@@ -53,6 +53,26 @@ TEST(Flamethrowers, HeldBMakesAFlameAFrameAndFourteenUnitsLast140) {
   }
 }
 
+// The ammo text drawn in the last frame.
+std::string ammo_text(const GameTest& t) {
+  for (const engine::DrawCommand& c : t.canvas.commands())
+    if (const auto* d = std::get_if<engine::DrawText>(&c); d && d->text.starts_with("A: ")) return d->text;
+  return "";
+}
+
+// Tenths taken one flame at a time still show as clean numbers.
+TEST(Flamethrowers, TheHudShowsTheCounterInTenths) {
+  GameTest t;
+  quiet_in_hand(t, 16);
+  t.down(keys::kFire);
+  t.frames(3);
+  EXPECT_EQ(ammo_text(t), "A: 13.7");
+  t.frames(130);
+  EXPECT_EQ(ammo_text(t), "A: 0.7");
+  t.frames(10);
+  EXPECT_EQ(ammo_text(t), "A: 0");
+}
+
 // At (43.41, -0.85) from the hero on the side he faces, standing or
 // running, from where he stood before the frame's move; the stand sprite
 // keeps its animation speed.
