@@ -30,6 +30,7 @@ void Firearm::on_create() {
 
 void Firearm::on_step() {
   if (follows_in_end_step()) return;
+  if (row_.firing.kind == Fired::flame) relay_emitters();
   follow();
   // c3: a press of B stops a hero sliding at exactly +10 (the left slide
   // and a B held from before go on).
@@ -128,20 +129,19 @@ void Firearm::on_animation_end() {
   if (a.after_own_end) p->animation_speed = *a.after_own_end;
 }
 
-// Only the stand and run sprites fire; a ready attempt in any other pose
-// still spends the cooldown.
+// B held or pressed, by what the gun fires. Of the shots, only the stand
+// and run sprites fire; a ready attempt in any other pose still spends the
+// cooldown.
 void Firearm::fire() {
   Hero* p = hero(world());
   if (!p) return;
-  if (row_.firing.kind == Fired::pulse_box) {
-    put_box(*p);
-    return;
+  switch (row_.firing.kind) {
+    case Fired::pulse_box: put_box(*p); return;
+    case Fired::bolt: fire_bolts(*p); return;
+    case Fired::flame: throw_flame(*p); return;
+    case Fired::beam: return;  // beams come with the press and go with the release
+    case Fired::shot: break;
   }
-  if (row_.firing.kind == Fired::bolt) {
-    fire_bolts(*p);
-    return;
-  }
-  if (row_.firing.kind != Fired::shot) return;  // flames come with their guns
   if (row_.firing.holds_fire_pose) {
     fire_holding(*p);
     return;

@@ -35,6 +35,8 @@ class Firearm : public engine::Instance {
   void fire_holding(Hero& hero);
   void put_back_fire_pose();
   void put_box(Hero& hero);
+  void throw_flame(Hero& hero);
+  void relay_emitters();
   void shoot(Hero& hero, double facing, double& ammo);
   void fire_bolts(Hero& hero);
   void metered_bolt(Hero& hero);
