@@ -204,13 +204,18 @@ void Firearm::shoot(Hero& p, double facing, double& ammo) {
   const Firing& f = row_.firing;
   if (f.casing) world().create("bull", p.x() + facing * kCasingSide, p.y());
   const Offset& at = facing > 0 ? f.right : f.left;
-  const engine::Instance& from = f.from == Origin::firearm ? static_cast<const engine::Instance&>(*this) : p;
+  const engine::Instance& from = origin(p);
   if (engine::Instance* s = world().get(world().create(f.object, from.x() + at.x, from.y() + at.y)))
     s->set_motion(kShotDirection, facing * kShotSpeed);
   ammo -= row_.cost;
 }
 
 bool Firearm::shows(const Hero& p, const char* pose) const { return pose && pose_of(p) == pose; }
+
+const engine::Instance& Firearm::origin(const Hero& p) const {
+  if (row_.firing.from == Origin::firearm) return *this;
+  return p;
+}
 
 // The own stand sprite, then (pistols, heavy and automatic guns) the own
 // run-fire sprite or the one listed in its place, then the run sprites of all 24 firearms.

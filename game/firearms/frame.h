@@ -44,6 +44,8 @@ class Firearm : public engine::Instance {
   void start_beam();
   void end_beams();
   bool shows(const Hero& hero, const char* pose) const;
+  // Where the row's start offsets are measured from: the hero or this gun.
+  const engine::Instance& origin(const Hero& hero) const;
   bool in_run_list(const Hero& hero) const;
 
   const FirearmRow& row_;

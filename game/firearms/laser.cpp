@@ -15,7 +15,7 @@ void Firearm::start_beam() {
   double* ammo = p->ammo(row_.number);
   if (!ammo || engine::le(*ammo, 0)) return;
   const Firing& f = row_.firing;
-  const engine::Instance& from = f.from == Origin::firearm ? static_cast<const engine::Instance&>(*this) : *p;
+  const engine::Instance& from = origin(*p);
   world().create(f.object, from.x(), from.y());
 }
 

@@ -33,7 +33,7 @@ void Firearm::metered_bolt(Hero& p) {
   double* ammo = p.ammo(row_.number);
   if (!ammo || engine::le(*ammo, 0) || engine::lt(can, 1)) return;
   const Firing& f = row_.firing;
-  const engine::Instance& from = f.from == Origin::firearm ? static_cast<const engine::Instance&>(*this) : p;
+  const engine::Instance& from = origin(p);
   world().create(f.object, from.x() + f.right.x, from.y() + f.right.y);
   *ammo -= row_.cost;
   can = 0;

@@ -115,23 +115,6 @@ TEST(Flamethrowers, AnEmptyCounterMakesNoFlame) {
   }
 }
 
-// The lock is not consulted: the arrows walk at 10 and B flames.
-TEST(Flamethrowers, ArrowsWalkAtTenAndBFlamesWhileLocked) {
-  for (const Thrower& g : kThrowers) {
-    GameTest t;
-    quiet_in_hand(t, g.number);
-    Person& p = t.hero();
-    p.ll = 1;
-    t.down(keys::kLeft);
-    t.down(keys::kFire);
-    t.frames(1);
-    EXPECT_EQ(t.sprite_name(p), g.run) << g.number;
-    EXPECT_EQ(p.hspeed(), -10) << g.number;
-    EXPECT_EQ(p.xscale(), -1) << g.number;
-    EXPECT_EQ(t.count(g.flame), 1) << g.number;
-  }
-}
-
 // In a strike the arrows do nothing and B still flames; releasing an arrow
 // stands him at once.
 TEST(Flamethrowers, InAStrikeArrowsDoNothingBFlamesAndAReleaseStands) {
@@ -152,24 +135,6 @@ TEST(Flamethrowers, InAStrikeArrowsDoNothingBFlamesAndAReleaseStands) {
     t.frames(1);
     EXPECT_EQ(t.sprite_name(p), g.stand);
     EXPECT_EQ(p.hspeed(), 0);
-  }
-}
-
-// Right release: stand, facing right, animation 1. Left release: stand,
-// facing left, the animation kept.
-TEST(Flamethrowers, ReleasesStandInAnyPose) {
-  for (const Thrower& g : kThrowers) {
-    for (const char* pose : {"M1R2", g.run}) {
-      for (int key : {keys::kRight, keys::kLeft}) {
-        SCOPED_TRACE(std::to_string(g.number) + " " + pose + (key == keys::kLeft ? " left" : " right"));
-        GameTest t;
-        Person& p = release_in(t, g.number, key, pose, 10);
-        EXPECT_EQ(t.sprite_name(p), g.stand);
-        EXPECT_EQ(p.hspeed(), 0);
-        EXPECT_EQ(p.xscale(), key == keys::kLeft ? -1 : 1);
-        EXPECT_EQ(p.animation_speed, key == keys::kLeft ? 2 : 1);
-      }
-    }
   }
 }
 

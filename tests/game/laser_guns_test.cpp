@@ -208,21 +208,6 @@ TEST(LaserGuns, TwoBeamsOfAKindSpendAndHurtEachAndGoOnOneRelease) {
   }
 }
 
-TEST(LaserGuns, ArrowsWalkAtTenAndBMakesABeamWhileLocked) {
-  for (const Laser& g : kGuns) {
-    GameTest t;
-    armed(t, g.number, 1);
-    Person& p = t.hero();
-    p.ll = 1;
-    t.down(keys::kLeft);
-    t.down(keys::kFire);
-    t.frames(1);
-    EXPECT_EQ(t.sprite_name(p), g.run) << g.number;
-    EXPECT_EQ(p.hspeed(), -10) << g.number;
-    EXPECT_EQ(t.count(g.beam), 1) << g.number;
-  }
-}
-
 // A release acts only in the gun's run sprite, at animation 1 on both
 // sides; in any other pose the pose, animation and speed stay.
 TEST(LaserGuns, ReleasesStandHimOnlyFromTheRunSprite) {

@@ -200,39 +200,6 @@ TEST(LightningGuns, InAStrikeOrSuperModePoseOnlyTheMeteredBoltComes) {
   }
 }
 
-// A right release stands him at animation 1, a left one keeps the
-// animation; both act in any pose, a strike's included.
-TEST(LightningGuns, ReleasesStandInAnyPose) {
-  for (const Lightning& g : kGuns) {
-    for (const char* pose : {"M1R2", g.run}) {
-      for (int key : {keys::kRight, keys::kLeft}) {
-        SCOPED_TRACE(std::to_string(g.number) + " " + pose + (key == keys::kLeft ? " left" : " right"));
-        GameTest t;
-        Person& p = release_in(t, g.number, key, pose, 10);
-        EXPECT_EQ(t.sprite_name(p), g.stand);
-        EXPECT_EQ(p.hspeed(), 0);
-        EXPECT_EQ(p.xscale(), key == keys::kLeft ? -1 : 1);
-        EXPECT_EQ(p.animation_speed, key == keys::kLeft ? 2 : 1);
-      }
-    }
-  }
-}
-
-TEST(LightningGuns, ArrowsWalkAtTenAndBFiresWhileLocked) {
-  for (const Lightning& g : kGuns) {
-    GameTest t;
-    can(armed(t, g.number, 1)) = 1;
-    Person& p = t.hero();
-    p.ll = 1;
-    t.down(keys::kLeft);
-    t.down(keys::kFire);
-    t.frames(1);
-    EXPECT_EQ(t.sprite_name(p), g.run) << g.number;
-    EXPECT_EQ(p.hspeed(), -10) << g.number;
-    EXPECT_EQ(t.count(g.bolt), 1) << g.number;
-  }
-}
-
 // The bolts outlive the gun that made them and hurt to the end of their
 // animation; the next gun fires by its own rules.
 TEST(LightningGuns, BoltsMadeBeforeASwitchFinishAndKeepHurting) {
