@@ -112,14 +112,35 @@ engine::RoomDef level1() {
   return room;
 }
 
-// The shop between levels; the hero puts himself at its door.
+// The shop between levels: a street the hero walks along, from where he
+// comes in (he puts himself at x 80) to the way out at its far end, the view
+// following him. The melee screen comes first, with the refill, the extra
+// life and the selector over its three columns; then the firearm screen,
+// whose eight columns 110 apart are wider than the view. At the height of a
+// pulse every button stays between the icons' touch regions (down to y 110)
+// and the keys' (from y 360) and clear of its neighbours, since one touch
+// reaches every button under it.
 engine::RoomDef room5() {
-  engine::RoomDef room{.name = "room5"};
-  for (const char* screen : {"magazin", "magazin2", "object128", "object129", "object130"}) place(room, screen, 0, 0);
-  place(room, "got", 740, 0);
+  engine::RoomDef room{.name = "room5",
+                       .width = 1540,
+                       .height = 480,
+                       .fps = 60,
+                       .view = {.follow = "person", .hborder = 360, .vborder = 240}};
+  // The level's backdrop and the game room's floor.
+  place(room, "object3", 0, 0);
+  for (double x = 0; x < room.width; x += 64) place(room, "object14", x, 322);
+  const std::pair<const char*, engine::Point> shop[] = {{"magazin2", {290, 218}},  {"object128", {200, 160}},
+                                                        {"object129", {320, 160}}, {"object130", {439, 160}},
+                                                        {"magazin", {980, 218}},   {"got", {1480, 0}}};
+  for (const auto& [type, at] : shop) place(room, type, at.x, at.y);
   place(room, "object199", 0, 0);
   place(room, "HP", 0, 0);
   place_keys(room);
+  // The icons switch weapons here as in the game room; the panel shows the
+  // money and ammo the shop changes.
+  const std::pair<const char*, engine::Point> hud[] = {
+      {"object79", {70, 60}}, {"object80", {200, 60}}, {"panel", {0, 0}}};
+  for (const auto& [type, at] : hud) place(room, type, at.x, at.y);
   room.creation_code = [](engine::World& w) {
     fade_in(w);
     banner_bar(w);

@@ -8,6 +8,7 @@
 #include "game/shell/exits.h"
 #include "game/shell/fades.h"
 #include "game/shell/shaker.h"
+#include "game/shell/shop.h"
 
 namespace game::shell {
 
@@ -25,11 +26,11 @@ void register_shell(engine::World& world) {
   register_exits(world);
   register_banners(world);
   register_view_shake(world);
-  // Opened by the hero, or standing in the title and shop rooms; their
-  // screens come with the menus and the shop.
+  register_shop(world);
+  // Opened by the hero, or standing in the title room; their screens come
+  // with the menus.
   for (const char* name : {"object193", "object194", "object195", "object191", "object192", "objRipple_1", "object52",
-                           "object180", "object181", "object18", "magazin", "magazin2", "object128", "object129",
-                           "object130"})
+                           "object180", "object181", "object18"})
     types.add(plain(name, {.visible = false}));
 }
 
