@@ -31,7 +31,8 @@ constexpr std::array<Price, 3> kAmmoPrices{sale(49, 50), sale(99, 100), sale(299
 constexpr std::array<Price, 3> kKn2aPrices{sale(99, 50), sale(299, 100), sale(399, 300)};
 constexpr std::array<Price, 3> kKn3aPrices{sale(299, 50), sale(399, 100), sale(499, 300)};
 
-AmmoRow ammo(const char* button, std::array<const char*, 3> flags = kEFlags, std::array<Price, 3> prices = kAmmoPrices) {
+AmmoRow ammo(const char* button, std::array<const char*, 3> flags = kEFlags,
+             std::array<Price, 3> prices = kAmmoPrices) {
   return {button, flags, prices};
 }
 
