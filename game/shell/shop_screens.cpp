@@ -1,6 +1,7 @@
 #include "game/shell/shop_screens.h"
 
 #include <array>
+#include <string>
 
 #include "engine/real.h"
 #include "game/common/object.h"

@@ -167,6 +167,18 @@ TEST(FamilyButtons, Kn1MovesFromR2ToR3) {
   EXPECT_EQ(t.var("kn1", "r3"), 1);
 }
 
+// kn1's sales add no ammo: a bought gun starts with what its counter holds.
+TEST(FamilyButtons, Kn1SalesAddNoAmmo) {
+  ShopTest t;
+  t.enter({.money = 1100});
+  t.frames(1);
+  t.tap("kn1");
+  t.tap("kn1");
+  EXPECT_EQ(t.weapon(), 3);
+  EXPECT_EQ(t.money(), 0);
+  for (std::size_t k : {0u, 1u, 2u}) EXPECT_EQ(t.hero().patron[k], 70) << "patron" << k + 1;
+}
+
 TEST(FamilyButtons, ATier1SaleLaysOutTheNextFamilyInItsColumnAtOnce) {
   ShopTest t;
   t.enter({.money = 800});

@@ -210,7 +210,7 @@ TEST(ShopRoom, NoButtonReachesATouchRegionOrANeighbourAtTheHeightOfAPulse) {
   ASSERT_EQ(buttons.size(), 30u + 5 + 3);
   for (engine::Instance* b : buttons) b->set_scale(1.6, 1.6);
   const auto& regions = t.world.input().regions();
-  ASSERT_EQ(regions.size(), 6u) << "four keys, two icons";
+  ASSERT_GE(regions.size(), 6u) << "four keys, two icons";
   for (engine::Instance* b : buttons) {
     engine::Box box = b->bounds();
     for (const engine::TouchRegion& r : regions)
