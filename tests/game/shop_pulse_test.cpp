@@ -61,5 +61,21 @@ TEST(ButtonPulse, ATapDuringAPulseGrowsItAgainFromWhereItStands) {
   expect_near(scales_after_tap(t, "kn1", 4), {1.66, 1.62, 1.58, 1.54}, "kn1");
 }
 
+// Money and weapons live on the hero: with none (a run that has not reached
+// the game room yet) a tap sells nothing, free tiers included.
+TEST(ButtonPulse, WithNoHeroATapOnlyPulses) {
+  for (const char* button : {"kn4", "kn1a", "km1", "object128", "object129", "object130"}) {
+    ShopTest t;
+    t.start({.room = "room2"});
+    ASSERT_EQ(game::hero(t.world), nullptr);
+    double weapon = t.weapon();
+    t.world.create(button, 400, 240);
+    t.tap(button);
+    EXPECT_DOUBLE_EQ(t.first(button).xscale(), 1.3) << button;
+    EXPECT_EQ(t.weapon(), weapon) << button;
+    EXPECT_EQ(t.count("weaponhas"), 0) << button;
+  }
+}
+
 }  // namespace
 }  // namespace game::testing
