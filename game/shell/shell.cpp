@@ -7,8 +7,16 @@
 #include "game/shell/banners.h"
 #include "game/shell/exits.h"
 #include "game/shell/fades.h"
+#include "game/shell/game_over.h"
+#include "game/shell/options_screen.h"
+#include "game/shell/pause.h"
+#include "game/shell/pause_buttons.h"
+#include "game/shell/placed_buttons.h"
 #include "game/shell/shaker.h"
 #include "game/shell/shop.h"
+#include "game/shell/splash.h"
+#include "game/shell/title.h"
+#include "game/shell/title_demo.h"
 
 namespace game::shell {
 
@@ -27,11 +35,16 @@ void register_shell(engine::World& world) {
   register_banners(world);
   register_view_shake(world);
   register_shop(world);
-  // Opened by the hero, or standing in the title room; their screens come
-  // with the menus.
-  for (const char* name : {"object193", "object194", "object195", "object191", "object192", "objRipple_1", "object52",
-                           "object180", "object181", "object18"})
-    types.add(plain(name, {.visible = false}));
+  register_splash(world);
+  register_title(world);
+  register_title_demo(world);
+  register_pause(world);
+  register_pause_buttons(world);
+  register_placed_buttons(world);
+  register_game_over(world);
+  register_options_screen(world);
+  // Made by the hero; its ring comes with the scenery.
+  types.add(plain("objRipple_1", {.visible = false}));
 }
 
 }  // namespace game::shell

@@ -493,6 +493,46 @@ TEST_F(RunnerTest, RoomDemoStartsThere) {
   EXPECT_EQ(room->text, "demo");
 }
 
+// ---- the road into the game -------------------------------------------------
+
+std::string room_of(const std::string& dump) {
+  const Json* room = JsonReader(dump).document().find("room");
+  return room ? room->text : "";
+}
+
+TEST_F(RunnerTest, WithNeitherRoomNorContinueARunOpensAtTheSplashAndReachesTheTitle) {
+  EXPECT_EQ(room_of(dump(1)), "room4");
+  EXPECT_EQ(room_of(dump(900)), "room2");
+  EXPECT_EQ(room_of(dump(1, {"--room", "level1"})), "level1");
+}
+
+// The exit slides in to (86, 444) by frame 177; a touch lifted in frame 201
+// ends the run after that frame, and the run still writes what it was asked.
+TEST_F(RunnerTest, TheTitlesExitEndsTheRunWhichStillWritesItsDumpAndScreenshot) {
+  std::string script = write("exit.txt", "200 touch-down 0 86 444\n201 touch-up 0\n").string();
+  fs::path out = path("exit.json"), png = path("exit.png");
+  Outcome o = lastline({"--headless", "--frames", "1000", "--room", "room2", "--input", script, "--dump",
+                        out.string(), "--screenshot", png.string()});
+  EXPECT_EQ(o.exit_code, 0) << o.err;
+  Json d = JsonReader(slurp(out)).document();
+  const Json* frame = d.find("frame");
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->number, 202);
+  EXPECT_GT(fs::file_size(png), 0u);
+}
+
+TEST_F(RunnerTest, TheStoreButtonOpensTheConfiguredLinkRecordedInTheDump) {
+  std::string script = write("store.txt", "300 touch-down 0 400 387\n301 touch-up 0\n").string();
+  Json d = JsonReader(dump(310, {"--room", "room2", "--input", script, "--store-link", "https://example.com/dev"}))
+               .document();
+  const Json* requests = d.find("requests");
+  ASSERT_NE(requests, nullptr);
+  const Json* links = requests->find("links");
+  ASSERT_NE(links, nullptr);
+  ASSERT_EQ(links->items.size(), 1u);
+  EXPECT_EQ(links->items[0].text, "https://example.com/dev");
+}
+
 TEST_F(RunnerTest, InputScriptWithKeysTouchesAndCommentsRuns) {
   std::string script = write("input.txt", kMixedScript).string();
   Outcome o = lastline({"--headless", "--frames", "12", "--input", script});
