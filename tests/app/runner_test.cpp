@@ -496,7 +496,8 @@ TEST_F(RunnerTest, RoomDemoStartsThere) {
 // ---- the road into the game -------------------------------------------------
 
 std::string room_of(const std::string& dump) {
-  const Json* room = JsonReader(dump).document().find("room");
+  Json d = JsonReader(dump).document();
+  const Json* room = d.find("room");
   return room ? room->text : "";
 }
 
