@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -173,6 +174,41 @@ TEST(TitleMenuOrder, TwoStartsWithinThirtyFramesLeaveAtTheContinuesTimer) {
     EXPECT_EQ(frames_until_room_changes(t, 100), p.change_after);
     EXPECT_EQ(t.world.room_name(), "level1");
     EXPECT_EQ(t.state().weapon, p.a == 1 ? 1 : 25) << "a new game starts with firearm 1";
+  }
+}
+
+// Two fingers lifted in one frame: both buttons act, in the order they were
+// made, so the continue's flag is written last and its timer fires first.
+TEST_F(TitleMenu, TwoButtonsReleasedTogetherBothAct) {
+  t.frames(260);
+  press_at(t, 400, 242, 1);
+  press_at(t, 400, 317, 2);
+  t.world.input().touch_up(1);
+  release(t, 2);
+  EXPECT_EQ(t.count("object45"), 2);
+  EXPECT_EQ(only(t, "object52").frame, 0);
+  EXPECT_EQ(only(t, "object180").frame, 0);
+  EXPECT_EQ(var(only(t, "GLSET"), "a"), 0);
+  EXPECT_EQ(frames_until_room_changes(t, 100), 30);
+}
+
+// A missing file is the defaults in silence; one that cannot be read is the
+// defaults with one warning: level 1, three lives, no firearm in hand.
+TEST(TitleContinue, AMissingOrUnreadableSaveContinuesWithANewHerosValues) {
+  for (bool unreadable : {false, true}) {
+    SCOPED_TRACE(unreadable ? "unreadable" : "missing");
+    GameTest t;
+    if (unreadable) std::filesystem::create_directory(t.save_dir / "save");
+    t.start({.room = "room2"});
+    t.frames(260);
+    tap_at(t, 400, 317);
+    t.frames(30);
+    ASSERT_EQ(t.world.room_name(), "level1");
+    EXPECT_EQ(t.hero().level, 1);
+    EXPECT_EQ(t.hero().hg, 3);
+    EXPECT_EQ(t.hero().money, 0);
+    EXPECT_EQ(t.state().weapon, 25);
+    EXPECT_EQ(t.services.warnings().size(), unreadable ? 1u : 0u);
   }
 }
 
