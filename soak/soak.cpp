@@ -49,7 +49,7 @@ struct Figures {
   std::size_t most_instances = 0;
   std::map<std::string, std::uint64_t> frames_in_room;
   std::map<std::string, std::size_t> most_of_type;
-  std::vector<std::pair<std::size_t, double>> kb_per_instance;  // (instances, resident KiB / instance)
+  std::vector<std::pair<std::size_t, double>> resident;  // (live instances, resident KiB) every 50,000 frames
 };
 
 double resident_kib() {
@@ -151,8 +151,8 @@ void note(Figures& f, engine::World& w) {
   for (engine::Instance* i : all) count[i->type_name()]++;
   for (const auto& [type, n] : count) f.most_of_type[type] = std::max(f.most_of_type[type], n);
   f.most_instances = std::max(f.most_instances, all.size());
-  if (f.frames % 50000 == 0 && !all.empty())
-    f.kb_per_instance.push_back({all.size(), resident_kib() / static_cast<double>(all.size())});
+  if (f.frames % 50000 == 0)
+    f.resident.push_back({all.size(), resident_kib()});
 }
 
 void report(const Figures& f, double seconds) {
@@ -166,8 +166,8 @@ void report(const Figures& f, double seconds) {
   for (const auto& [type, n] : f.most_of_type) top.push_back({n, type});
   std::sort(top.rbegin(), top.rend());
   for (std::size_t k = 0; k < top.size() && k < 12; ++k) std::printf("  %-24s %zu\n", top[k].second.c_str(), top[k].first);
-  std::printf("resident KiB per live instance (instances: KiB):");
-  for (const auto& [n, kib] : f.kb_per_instance) std::printf(" %zu: %.1f", n, kib);
+  std::printf("live instances / resident KiB every 50,000 frames:");
+  for (const auto& [n, kib] : f.resident) std::printf(" %zu/%.0f", n, kib);
   std::printf("\nresident at the end: %.0f KiB\n", resident_kib());
 }
 
