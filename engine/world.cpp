@@ -7,13 +7,19 @@
 
 namespace engine {
 
+namespace {
+// Any fixed change of the seed gives an unrelated stream: reseeding mixes it.
+constexpr std::uint64_t kParticleStream = 0x70A271C1E5ull;
+}  // namespace
+
 World::World(const Catalogue& art, Canvas& canvas, Services& services, std::uint64_t seed)
     : art_(art),
       services_(services),
       types_(art),
       random_(seed),
+      particle_random_(seed ^ kParticleStream),
       drawing_(canvas, art),
-      particles_(random_) {}
+      particles_(particle_random_) {}
 
 World::~World() = default;
 

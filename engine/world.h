@@ -45,6 +45,9 @@ class World {
   // Parts of the platform the game reaches through the world.
   const Catalogue& art() const { return art_; }
   Random& random() { return random_; }
+  // The particle systems' own stream, seeded from the run's seed. Effects
+  // that only show draw from it too, so they never shift the game's draws.
+  Random& particle_random() { return particle_random_; }
   Input& input() { return input_; }
   const Input& input() const { return input_; }
   View& view() { return view_; }
@@ -165,6 +168,7 @@ class World {
   Services& services_;
   TypeRegistry types_;
   Random random_;
+  Random particle_random_;
   Input input_;
   View view_;
   Drawing drawing_;
