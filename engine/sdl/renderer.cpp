@@ -69,6 +69,12 @@ void Renderer::draw(const std::vector<DrawCommand>& commands, const std::map<Sur
   listed_ = nullptr;
 }
 
+int Renderer::largest_texture() const {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_, &info) != 0) return 0;
+  return std::min(info.max_texture_width, info.max_texture_height);
+}
+
 void Renderer::flush_textures() {
   pictures_.clear();
   text_.clear();
@@ -106,7 +112,8 @@ SDL_Texture* Renderer::surface_texture(SurfaceId surface) {
   if (!texture) return nullptr;
   SDL_Texture* current = target_;
   bind(texture.get());
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_Color fill = sdl_colour(size.fill, size.fill_alpha);
+  SDL_SetRenderDrawColor(renderer_, fill.r, fill.g, fill.b, fill.a);
   SDL_RenderClear(renderer_);
   bind(current);
   return surfaces_.emplace(surface, Surface{std::move(texture), size}).first->second.texture.get();

@@ -447,6 +447,18 @@ TEST_F(RendererTest, DrawingIntoAnUnlistedSurfaceIsDroppedUntilTheScreenIsBack) 
   EXPECT_TRUE(near(pixel(35, 35), kWhiteRgb));
 }
 
+// A surface made with a fill shows it in any replay that first meets it,
+// a screenshot of one frame too.
+TEST_F(RendererTest, ASurfaceFirstMetShowsItsFill) {
+  std::map<SurfaceId, SurfaceSize> surfaces{{1, {4, 4, kBlack, 1}}, {2, {4, 4}}};
+  DrawTexturedStrip black = wrapped_quad(1);
+  DrawTexturedStrip clear = wrapped_quad(2);
+  for (TexturedVertex& v : clear.vertices) v.y += 100;
+  draw({ClearTarget{kWhite, 1}, black, clear}, surfaces);
+  EXPECT_TRUE(near(pixel(440, 120), kBlackRgb));
+  EXPECT_TRUE(near(pixel(440, 220), kWhiteRgb));
+}
+
 TEST_F(RendererTest, LostTargetsComeBackEmpty) {
   std::map<SurfaceId, SurfaceSize> surfaces{{1, {4, 4}}};
   std::vector<DrawCommand> commands = paint_surface(1);
