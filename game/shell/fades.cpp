@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/real.h"
+#include "game/common/depths.h"
 #include "game/common/object.h"
 
 namespace game::shell {
@@ -48,7 +49,7 @@ void Fade::on_timer(int) { waiting = 0; }
 
 void register_fades(engine::World& world) {
   for (const FadeRow& row : kFades) {
-    engine::TypeDef def = object_of_row<Fade>(row.name, row, {.sprite = "sprite1102", .depth = -100000});
+    engine::TypeDef def = object_of_row<Fade>(row.name, row, {.sprite = "sprite1102", .depth = depths::kFade});
     def.vars.add("waiting", &Fade::waiting);
     world.types().add(def);
   }

@@ -1,5 +1,6 @@
 #include "game/shell/shell.h"
 
+#include "game/common/depths.h"
 #include "game/common/new_game.h"
 #include "game/common/object.h"
 #include "game/shell/backdrop.h"
@@ -16,11 +17,11 @@ void register_shell(engine::World& world) {
   engine::TypeDef glset = object<Glset>("GLSET", {.visible = false, .persistent = true});
   glset.vars.add("a", &Glset::a);
   types.add(glset);
-  engine::TypeDef bar = object<BannerBar>("object197", {.sprite = "spr_object197", .depth = -900});
+  engine::TypeDef bar = object<BannerBar>("object197", {.sprite = "spr_object197", .depth = depths::kBannerBar});
   bar.vars.add("q", &BannerBar::q);
   types.add(bar);
-  types.add(object<Backdrop>("object3", {.depth = 10000}));
-  types.add(plain("object0", {.sprite = "spr_object0"}));
+  types.add(object<Backdrop>("object3", {.depth = depths::kBackdrop}));
+  types.add(plain("object0", {.sprite = "spr_object0", .depth = depths::kDecoration}));
   register_fades(world);
   register_exits(world);
   register_banners(world);
