@@ -82,6 +82,8 @@ engine::RoomDef level1() {
   place(room, "object198", 80, 260);
   place(room, "Vrag", 0, 0);
   place(room, "object3", 0, 0);
+  // The rain over the whole level.
+  place(room, "objRain3", 0, 0);
   // The floor: solid tiles under the walk lines (y 250 and 270), on which
   // casings, gore and blood land.
   for (double x = 0; x < room.width; x += 64) place(room, "object14", x, 322);

@@ -8,6 +8,9 @@
 #include "game/shell/banners.h"
 #include "game/shell/exits.h"
 #include "game/shell/fades.h"
+#include "game/shell/lightning_flash.h"
+#include "game/shell/lightning_fork.h"
+#include "game/shell/rain.h"
 #include "game/shell/shaker.h"
 
 namespace game::shell {
@@ -26,6 +29,9 @@ void register_shell(engine::World& world) {
   register_exits(world);
   register_banners(world);
   register_view_shake(world);
+  register_rain(world);
+  register_lightning_fork(world);
+  register_lightning_flash(world);
   // Opened by the hero, or standing in the title and shop rooms; their
   // screens come with the menus and the shop.
   for (const char* name : {"object193", "object194", "object195", "object191", "object192", "objRipple_1", "object52",

@@ -34,7 +34,7 @@ Order order_of(GameTest& t) {
   return o;
 }
 
-TEST(Depths, TheHeroIsDrawnInFrontOfACrowdMadeAfterHimAndTheKeysInFrontOfAll) {
+TEST(Depths, TheHeroIsDrawnInFrontOfACrowdMadeAfterHimAndTheRainAndKeysInFrontOfAll) {
   GameTest t;
   t.start_without_spawner();
   t.frames(1);
@@ -43,9 +43,11 @@ TEST(Depths, TheHeroIsDrawnInFrontOfACrowdMadeAfterHimAndTheKeysInFrontOfAll) {
   Order o = order_of(t);
   ASSERT_EQ(o.hero.size(), 1u);
   ASSERT_EQ(o.enemies.size(), 30u);
+  ASSERT_EQ(o.rain.size(), 1u) << "level1's rain is one additive batch of its drops";
   ASSERT_EQ(o.keys.size(), 1u);
   EXPECT_GT(o.hero[0], o.enemies.back());
-  EXPECT_GT(o.keys[0], o.hero[0]);
+  EXPECT_GT(o.rain[0], o.hero[0]);
+  EXPECT_GT(o.keys[0], o.rain[0]);
 }
 
 }  // namespace
