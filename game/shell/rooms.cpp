@@ -82,8 +82,8 @@ engine::RoomDef level1() {
   place(room, "object198", 80, 260);
   place(room, "Vrag", 0, 0);
   place(room, "object3", 0, 0);
-  // The rain over the whole level.
-  place(room, "objRain3", 0, 0);
+  // The rain over the whole level and the super-mode ring's buffer.
+  for (const char* scenery : {"objRain3", "objRipple_control"}) place(room, scenery, 0, 0);
   // The floor: solid tiles under the walk lines (y 250 and 270), on which
   // casings, gore and blood land.
   for (double x = 0; x < room.width; x += 64) place(room, "object14", x, 322);
@@ -118,6 +118,8 @@ engine::RoomDef level1() {
 engine::RoomDef room5() {
   engine::RoomDef room{.name = "room5"};
   for (const char* screen : {"magazin", "magazin2", "object128", "object129", "object130"}) place(room, screen, 0, 0);
+  // The ring's buffer: B and V stand here too.
+  place(room, "objRipple_control", 0, 0);
   place(room, "got", 740, 0);
   place(room, "object199", 0, 0);
   place(room, "HP", 0, 0);

@@ -11,6 +11,7 @@
 #include "game/shell/lightning_flash.h"
 #include "game/shell/lightning_fork.h"
 #include "game/shell/rain.h"
+#include "game/shell/ring.h"
 #include "game/shell/shaker.h"
 
 namespace game::shell {
@@ -29,12 +30,13 @@ void register_shell(engine::World& world) {
   register_exits(world);
   register_banners(world);
   register_view_shake(world);
+  register_ring(world);
   register_rain(world);
   register_lightning_fork(world);
   register_lightning_flash(world);
   // Opened by the hero, or standing in the title and shop rooms; their
   // screens come with the menus and the shop.
-  for (const char* name : {"object193", "object194", "object195", "object191", "object192", "objRipple_1", "object52",
+  for (const char* name : {"object193", "object194", "object195", "object191", "object192", "object52",
                            "object180", "object181", "object18", "magazin", "magazin2", "object128", "object129",
                            "object130"})
     types.add(plain(name, {.visible = false}));
