@@ -118,8 +118,9 @@ engine::RoomDef level1() {
 engine::RoomDef room5() {
   engine::RoomDef room{.name = "room5"};
   for (const char* screen : {"magazin", "magazin2", "object128", "object129", "object130"}) place(room, screen, 0, 0);
-  // The ring's buffer: B and V stand here too.
-  place(room, "objRipple_control", 0, 0);
+  // The ring's buffer (B and V stand here too), and the window shake,
+  // pinning the window only for a shop visit.
+  for (const char* scenery : {"objRipple_control", "controller1"}) place(room, scenery, 0, 0);
   place(room, "got", 740, 0);
   place(room, "object199", 0, 0);
   place(room, "HP", 0, 0);

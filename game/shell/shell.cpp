@@ -13,6 +13,7 @@
 #include "game/shell/rain.h"
 #include "game/shell/ring.h"
 #include "game/shell/shaker.h"
+#include "game/shell/window_shake.h"
 
 namespace game::shell {
 
@@ -30,6 +31,7 @@ void register_shell(engine::World& world) {
   register_exits(world);
   register_banners(world);
   register_view_shake(world);
+  register_window_shake(world);
   register_ring(world);
   register_rain(world);
   register_lightning_fork(world);
