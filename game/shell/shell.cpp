@@ -6,12 +6,14 @@
 #include "game/shell/backdrop.h"
 #include "game/shell/banner_bar.h"
 #include "game/shell/banners.h"
+#include "game/shell/decorations.h"
 #include "game/shell/exits.h"
 #include "game/shell/fades.h"
 #include "game/shell/lightning_flash.h"
 #include "game/shell/lightning_fork.h"
 #include "game/shell/rain.h"
 #include "game/shell/ring.h"
+#include "game/shell/rising_glow.h"
 #include "game/shell/shaker.h"
 #include "game/shell/window_shake.h"
 
@@ -25,17 +27,19 @@ void register_shell(engine::World& world) {
   engine::TypeDef bar = object<BannerBar>("object197", {.sprite = "spr_object197", .depth = depths::kBannerBar});
   bar.vars.add("q", &BannerBar::q);
   types.add(bar);
-  types.add(object<Backdrop>("object3", {.depth = depths::kBackdrop}));
   types.add(plain("object0", {.sprite = "spr_object0", .depth = depths::kDecoration}));
   register_fades(world);
   register_exits(world);
   register_banners(world);
   register_view_shake(world);
-  register_window_shake(world);
-  register_ring(world);
+  register_backdrops(world);
+  register_decorations(world);
+  register_rising_glow(world);
   register_rain(world);
   register_lightning_fork(world);
   register_lightning_flash(world);
+  register_ring(world);
+  register_window_shake(world);
   // Opened by the hero, or standing in the title and shop rooms; their
   // screens come with the menus and the shop.
   for (const char* name : {"object193", "object194", "object195", "object191", "object192", "object52",
