@@ -84,13 +84,15 @@ bool World::outside_room(const Instance& inst) const {
   return b.right <= 0 || b.left >= w || b.bottom <= 0 || b.top >= h;
 }
 
-// A move into a solid instance is undone; the contact still counts for the
-// collision events of this frame.
+// A move into a solid instance of a type it has contact events with is
+// undone; the contact still counts for the collision events of this frame.
+// Anything else passes through solids.
 bool World::blocked_by_solid(Instance& inst) {
+  if (inst.info_->collides_with.empty()) return false;
   Shape s = inst.shape();
   if (!s.sprite) return false;
   Instance* wall = nullptr;
-  for (TypeId t : types_.solid_types()) {
+  for (TypeId t : inst.info_->collides_with) {
     candidates(t, bounds(s), [&](Instance& c) {
       if (&c != &inst && c.solid && earlier(&c, wall) && overlaps(s, c.shape())) wall = &c;
       return true;

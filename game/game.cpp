@@ -26,6 +26,8 @@ void install(engine::World& world, Config config) {
   combat::register_shots(world);
   combat::register_debris(world);
   combat::register_boxes(world);
+  combat::register_bolts_and_beams(world);
+  combat::register_flames(world);
   firearms::register_firearms(world);
   melee::register_melee(world);
   shell::register_shell(world);

@@ -125,10 +125,10 @@ void Enemy::walk() {
   }
 }
 
-// The glow disc comes with the flames; without them a burn shows no glow.
+// A burning enemy trails one rising disc a frame.
 void Enemy::burn() {
   if (!eq(run, states::kBurn)) return;
-  if (engine::TypeId glow = world().types().id("ffl"); glow != engine::kNoType) world().create(glow, x(), y());
+  world().create(ids_.rising_disc, x(), y());
   show(sprites_.burn, kind_.burn_animation);
   set_hspeed(0);
 }

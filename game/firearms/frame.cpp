@@ -30,6 +30,7 @@ void Firearm::on_create() {
 
 void Firearm::on_step() {
   if (follows_in_end_step()) return;
+  if (row_.firing.kind == Fired::flame) relay_emitters();
   follow();
   // c3: a press of B stops a hero sliding at exactly +10 (the left slide
   // and a B held from before go on).
@@ -57,12 +58,14 @@ void Firearm::on_key_held(int code) {
 
 void Firearm::on_key_pressed(int code) {
   if (code == keys::kFire && row_.firing.trigger == Trigger::press) fire();
+  if (code == keys::kFire && row_.firing.trigger == Trigger::press_and_release) start_beam();
 }
 
 void Firearm::on_key_released(int code) {
   if (code == keys::kRight) release(1);
   if (code == keys::kLeft) release(-1);
   if (code == keys::kFire && row_.firing.holds_fire_pose) put_back_fire_pose();
+  if (code == keys::kFire && row_.firing.trigger == Trigger::press_and_release) end_beams();
 }
 
 // While the player is locked the pistols hold the hero in the stand sprite
@@ -126,16 +129,19 @@ void Firearm::on_animation_end() {
   if (a.after_own_end) p->animation_speed = *a.after_own_end;
 }
 
-// Only the stand and run sprites fire; a ready attempt in any other pose
-// still spends the cooldown.
+// B held or pressed, by what the gun fires. Of the shots, only the stand
+// and run sprites fire; a ready attempt in any other pose still spends the
+// cooldown.
 void Firearm::fire() {
   Hero* p = hero(world());
   if (!p) return;
-  if (row_.firing.kind == Fired::pulse_box) {
-    put_box(*p);
-    return;
+  switch (row_.firing.kind) {
+    case Fired::pulse_box: put_box(*p); return;
+    case Fired::bolt: fire_bolts(*p); return;
+    case Fired::flame: throw_flame(*p); return;
+    case Fired::beam: return;  // beams come with the press and go with the release
+    case Fired::shot: break;
   }
-  if (row_.firing.kind != Fired::shot) return;  // flames, bolts and beams come with their guns
   if (row_.firing.holds_fire_pose) {
     fire_holding(*p);
     return;
@@ -198,13 +204,18 @@ void Firearm::shoot(Hero& p, double facing, double& ammo) {
   const Firing& f = row_.firing;
   if (f.casing) world().create("bull", p.x() + facing * kCasingSide, p.y());
   const Offset& at = facing > 0 ? f.right : f.left;
-  const engine::Instance& from = f.from == Origin::firearm ? static_cast<const engine::Instance&>(*this) : p;
+  const engine::Instance& from = origin(p);
   if (engine::Instance* s = world().get(world().create(f.object, from.x() + at.x, from.y() + at.y)))
     s->set_motion(kShotDirection, facing * kShotSpeed);
   ammo -= row_.cost;
 }
 
 bool Firearm::shows(const Hero& p, const char* pose) const { return pose && pose_of(p) == pose; }
+
+const engine::Instance& Firearm::origin(const Hero& p) const {
+  if (row_.firing.from == Origin::firearm) return *this;
+  return p;
+}
 
 // The own stand sprite, then (pistols, heavy and automatic guns) the own
 // run-fire sprite or the one listed in its place, then the run sprites of all 24 firearms.

@@ -35,8 +35,17 @@ class Firearm : public engine::Instance {
   void fire_holding(Hero& hero);
   void put_back_fire_pose();
   void put_box(Hero& hero);
+  void throw_flame(Hero& hero);
+  void relay_emitters();
   void shoot(Hero& hero, double facing, double& ammo);
+  void fire_bolts(Hero& hero);
+  void metered_bolt(Hero& hero);
+  void standing_left_bolt(Hero& hero);
+  void start_beam();
+  void end_beams();
   bool shows(const Hero& hero, const char* pose) const;
+  // Where the row's start offsets are measured from: the hero or this gun.
+  const engine::Instance& origin(const Hero& hero) const;
   bool in_run_list(const Hero& hero) const;
 
   const FirearmRow& row_;

@@ -44,10 +44,12 @@ constexpr Walking kHeavy{5, 0.7, 0.7, Walk::from_run_list, Release::facing_own_r
 constexpr Walking kFirstHeavy{5, 0.7, 0.7, Walk::left_in_any_pose, Release::facing_own_run, 1, std::nullopt};
 // b3 and the automatic guns.
 constexpr Walking kGun{5, 0.7, 0.7, Walk::from_run_list, Release::in_any_pose, 1, std::nullopt};
-constexpr Walking kFast{10, 1.3, 1.3, Walk::from_run_list, Release::from_own_run};
-// The piercing and pulse guns stand the hero on a release in any pose.
+// The piercing, pulse and lightning guns and the flamethrowers stand the
+// hero on a release in any pose.
 constexpr Walking kFastStanding{10, 1.3, 1.3, Walk::from_run_list, Release::in_any_pose, 1, std::nullopt};
 constexpr Walking kThirdPiercing{10, 1.3, 1.3, Walk::from_run_list, Release::in_any_pose, 1, 1};
+// The laser guns act on a release from their run sprite only, at animation 1 on both sides.
+constexpr Walking kLaser{10, 1.3, 1.3, Walk::from_run_list, Release::from_own_run, 1, 1};
 
 constexpr Offset kBoxNear{60, 0};
 constexpr Offset kBoxNearLeft{-129.904, 0};
@@ -91,16 +93,16 @@ const std::array<FirearmRow, kFirearms> kRows{{
     {13, 2, 1, {"sprite138", nullptr, nullptr}, kFastStanding, box("pl1", kBoxNear, kBoxNearLeft)},
     {14, 3, 1, {"sprite140p", nullptr, nullptr}, kFastStanding, box("pl2", {107.246, 0}, {-344.683, 0})},
     {15, 1, 1, {"P1R", nullptr, nullptr}, kFastStanding, box("pl3", kBoxNear, kBoxNearLeft)},
-    {16, 1, 0.1, {"sprite139f", nullptr, nullptr}, kFast, flame("flame2")},
-    {17, 3, 0.1, {"sprite103", nullptr, nullptr}, kFast, flame("flame1")},
-    {18, 2, 0.1, {"F3R", nullptr, nullptr}, kFast, flame("flame3")},
-    {19, 1, 0.1, {"E1RR", nullptr, nullptr}, kFast, bolt("molnia1", 0.3)},
-    {20, 2, 0.1, {"E3RR", nullptr, nullptr}, kFast, bolt("molnia2", 0.3)},
-    {21, 3, 0.1, {"E2RR", nullptr, nullptr}, kFast, bolt("molnia3", 0.7)},
+    {16, 1, 0.1, {"sprite139f", nullptr, nullptr}, kFastStanding, flame("flame2")},
+    {17, 3, 0.1, {"sprite103", nullptr, nullptr}, kFastStanding, flame("flame1")},
+    {18, 2, 0.1, {"F3R", nullptr, nullptr}, kFastStanding, flame("flame3")},
+    {19, 1, 0.1, {"E1RR", nullptr, nullptr}, kFastStanding, bolt("molnia1", 0.3)},
+    {20, 2, 0.1, {"E3RR", nullptr, nullptr}, kFastStanding, bolt("molnia2", 0.3)},
+    {21, 3, 0.1, {"E2RR", nullptr, nullptr}, kFastStanding, bolt("molnia3", 0.7)},
     // The beams take their 0.1 a frame themselves.
-    {22, 1, 0.1, {"L1RR", nullptr, nullptr}, kFast, beam("lazerl", Origin::hero)},
-    {23, 2, 0.1, {"L3RR", nullptr, nullptr}, kFast, beam("lazerm2", Origin::firearm)},
-    {24, 3, 0.1, {"L2RR", nullptr, nullptr}, kFast, beam("lazerm3", Origin::firearm)},
+    {22, 1, 0.1, {"L1RR", nullptr, nullptr}, kLaser, beam("lazerl", Origin::hero)},
+    {23, 2, 0.1, {"L3RR", nullptr, nullptr}, kLaser, beam("lazerm2", Origin::firearm)},
+    {24, 3, 0.1, {"L2RR", nullptr, nullptr}, kLaser, beam("lazerm3", Origin::firearm)},
 }};
 
 // The heavy and automatic guns end their stand-fire pose when their own

@@ -19,13 +19,27 @@ bool on_super_start_list(std::string_view pose) {
   return false;
 }
 
+// sup2 is sup with a fire blob thrown at its creation.
+struct CompanionRow {
+  const char* name;
+  bool throws_blob;
+};
+
+constexpr CompanionRow kCompanions[] = {{"sup", false}, {"sup2", true}};
+
+// The blob starts this far below the hero's origin: 150 x sin 15 degrees.
+constexpr double kBlobDrop = 38.82;
+
 class Companion : public engine::Instance {
  public:
+  explicit Companion(const CompanionRow& row) : row_(row) {}
+
   void on_create() override {
     if (Hero* p = hero(world())) {
       p->set_sprite("ser");
       p->animation_speed = 1;
       p->tint = 65535;
+      if (row_.throws_blob) world().create("perg", p->x(), p->y() + kBlobDrop);
     }
     set_timer(0, kSuperFrames);
   }
@@ -80,12 +94,16 @@ class Companion : public engine::Instance {
     rotation = 0;
     if (in.held(keys::kDash) && in.held(keys::kFire)) p->set_hspeed(p->xscale() > 0 ? 30 : -30);
   }
+
+ private:
+  const CompanionRow& row_;
 };
 
 }  // namespace
 
 void register_super_mode(engine::World& world) {
-  world.types().add(object<Companion>("sup", {.visible = false}));
+  for (const CompanionRow& row : kCompanions)
+    world.types().add(object_of_row<Companion>(row.name, row, {.visible = false}));
 }
 
 }  // namespace game

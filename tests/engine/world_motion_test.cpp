@@ -98,6 +98,19 @@ TEST(Motion, ASolidIsNotEnteredAndItsContactStillCounts) {
   EXPECT_EQ(p->vspeed(), 0);
 }
 
+// Only a solid it has contact events with stops a move.
+TEST(Motion, ASolidWithoutContactIsPassedThrough) {
+  WorldTest t;
+  t.add("floor", {}, {.sprite = "wide", .solid = true});
+  t.add("spark", {}, {.sprite = "box32"});
+  t.begin();
+  t.world.create("floor", 0, 200);
+  Instance* p = t.world.get(t.world.create("spark", 50, 170));
+  p->set_vspeed(10);
+  t.frames(2);
+  EXPECT_EQ(p->y(), 190);
+}
+
 TEST(Animation, SettingASpriteKeepsTheFrame) {
   One o;
   o.it->frame = 2.5;

@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "game/combat/enemy.h"
-#include "game/common/object.h"
 #include "game_fixture.h"
 
 namespace game::testing {
@@ -16,22 +15,8 @@ namespace {
 using combat::Enemy;
 namespace states = combat::states;
 
-// The hitters are placed by hand here: the flames, not yet registered by
-// the game, stand in as plain objects with their masks.
-void add_missing_hitters(GameTest& t) {
-  engine::TypeRegistry& types = t.world.types();
-  const char* hitters[] = {"flame1", "flame2", "flame3", "perg"};
-  for (const char* name : hitters)
-    if (types.id(name) == engine::kNoType)
-      types.add(plain(name, {.sprite = std::string("spr_") + name, .visible = false}));
-  types.resolve();
-}
-
-// The stand-in hitters, and no enemies but those a test makes.
-void start_quiet(GameTest& t) {
-  add_missing_hitters(t);
-  t.start_without_spawner();
-}
+// No enemies but those a test makes.
+void start_quiet(GameTest& t) { t.start_without_spawner(); }
 
 // The ino2 and ino3 kinds walk higher up than the inoL kind.
 double walk_line(std::string_view object) {
@@ -50,9 +35,15 @@ Enemy& walking(GameTest& t, const char* object) {
   return e;
 }
 
-engine::Instance& on(GameTest& t, const Enemy& e, const char* hitter) {
-  return *t.world.get(t.world.create(hitter, e.x(), e.y()));
+// The hitters are placed by hand and held at rest: flames and perg would
+// fly off.
+engine::Instance& placed(GameTest& t, const char* hitter, double x, double y) {
+  engine::Instance& h = *t.world.get(t.world.create(hitter, x, y));
+  h.set_speed(0);
+  return h;
 }
+
+engine::Instance& on(GameTest& t, const Enemy& e, const char* hitter) { return placed(t, hitter, e.x(), e.y()); }
 
 // A resting hitter just ahead of a walking enemy: it is met only once the
 // enemy has moved this frame, after the hitters' own steps. One that stands
@@ -60,7 +51,7 @@ engine::Instance& on(GameTest& t, const Enemy& e, const char* hitter) {
 engine::Instance& in_path(GameTest& t, const Enemy& e, const char* hitter) {
   double move = e.hspeed();
   if (move == 0) return on(t, e, hitter);
-  engine::Instance& h = *t.world.get(t.world.create(hitter, e.x() - 600, e.y()));
+  engine::Instance& h = placed(t, hitter, e.x() - 600, e.y());
   for (double x = e.x() - 600; x < e.x(); ++x)
     if (t.world.meeting(h, x - move, h.y(), e.type())) {
       h.set_position(x, h.y());

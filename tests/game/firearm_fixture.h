@@ -1,6 +1,7 @@
 #pragma once
 // Shared by the firearm tests: a started level with the lock off, and a
 // firearm put in the hero's hands as a switch does.
+#include "game/combat/enemy.h"
 #include "game/common/numbering.h"
 #include "game_fixture.h"
 
@@ -58,6 +59,29 @@ inline Person& release_in(GameTest& t, int number, int key, const char* pose, do
   p.set_hspeed(hspeed);
   t.frames(1);
   return p;
+}
+
+}  // namespace game::testing
+
+namespace game::testing {
+
+// An enemy on the floor line at x, with hit points to spare, so a run of
+// hits never kills it.
+inline combat::Enemy& tough_enemy(GameTest& t, const char* object, double x) {
+  auto& e = static_cast<combat::Enemy&>(*t.world.get(t.world.create(object, x, 270)));
+  e.gp = 100000;
+  return e;
+}
+
+// The gun fresh in the hands of a hero at x 1000 standing facing `side`,
+// with no spawner and the lock off.
+inline engine::Instance& armed(GameTest& t, int number, double side) {
+  t.start_without_spawner();
+  Person& p = t.hero();
+  p.ll = 0;
+  p.set_position(1000, 260);
+  p.set_xscale(side);
+  return equip(t, number);
 }
 
 }  // namespace game::testing

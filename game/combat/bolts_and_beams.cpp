@@ -1,0 +1,83 @@
+#include "game/combat/bolts_and_beams.h"
+
+#include "engine/real.h"
+#include "engine/world.h"
+#include "game/combat/combat.h"
+#include "game/combat/enemy.h"
+#include "game/common/hero.h"
+#include "game/common/object.h"
+
+namespace game::combat {
+
+namespace {
+
+constexpr double kBoltAnimation = 3;  // so a bolt lives its sprite's frames / 3 steps
+constexpr double kBeamSpend = 0.1;    // of the counter, per step of each live beam
+
+// Meeting any live hitter of the kind is enough, so k bolts of one kind
+// over an enemy hurt it k times a step, however few of them it meets.
+void stun_meeting(engine::Instance& hitter, const StunRow& row) {
+  engine::World& w = hitter.world();
+  for (const char* enemies : row.enemies)
+    w.each(enemies, [&](engine::Instance& e) {
+      if (w.meeting(e, hitter.type())) static_cast<Enemy&>(e).take_hit({.damage = row.damage, .state = states::kStun});
+    });
+}
+
+}  // namespace
+
+// name, sprite, enemies hurt, hit points a step
+const std::array<StunRow, 3>& bolt_rows() {
+  static const std::array<StunRow, 3> rows{{
+      {"molnia1", "molniam1", {"object11", "inog", "inoo"}, 5},
+      {"molnia2", "molniam2", {"object11", "inog", "inoo"}, 10},
+      {"molnia3", "molniam3", {"object11", "inog", "inoo"}, 15},
+  }};
+  return rows;
+}
+
+// ..., the counter spent, the scale it starts with
+const std::array<StunRow, 3>& beam_rows() {
+  static const std::array<StunRow, 3> rows{{
+      {"lazerl", "spr_lazerl", {"object11", "inog", "inoo"}, 15, 22, -1},
+      {"lazerm2", "spr_lazerm2", {"object11", "inog", "inoo"}, 25, 23, 1},
+      {"lazerm3", "spr_lazerm3", {"object11", "inoo", "inog"}, 60, 24, 1},
+  }};
+  return rows;
+}
+
+void Bolt::on_create() { animation_speed = kBoltAnimation; }
+
+void Bolt::on_step() { stun_meeting(*this, row_); }
+
+void Bolt::on_animation_end() {
+  if (sprite() == type_info().sprite) destroy();
+}
+
+// A new lazerl stays mirrored until a step of its kind turns it, so its
+// first hit falls behind a hero facing right.
+void Beam::on_create() { set_xscale(row_.start_xscale); }
+
+// The counter running out takes every beam of the kind; this one's step
+// goes on but nothing it does is seen. The beam follows the hero before the
+// platform moves him, so it trails a walking hero by a frame's move.
+void Beam::on_step() {
+  stun_meeting(*this, row_);
+  Hero* p = hero(world());
+  if (!p) return;
+  double& ammo = *p->ammo(row_.ammo);
+  ammo -= kBeamSpend;
+  if (engine::le(ammo, 0)) world().destroy_all(type());
+  set_position(p->x(), p->y());
+  double side = p->xscale() < 0 ? -1 : 1;
+  world().each(type(), [side](engine::Instance& b) { b.set_xscale(side); });
+}
+
+void register_bolts_and_beams(engine::World& world) {
+  for (const StunRow& row : bolt_rows())
+    world.types().add(object_of_row<Bolt>(row.name, row, {.sprite = row.sprite}));
+  for (const StunRow& row : beam_rows())
+    world.types().add(object_of_row<Beam>(row.name, row, {.sprite = row.sprite}));
+}
+
+}  // namespace game::combat

@@ -1,0 +1,48 @@
+#pragma once
+// The hitters of the lightning and laser guns. A bolt plays its sprite once
+// where it was made and is gone; a beam stays on the hero while B is held,
+// turns with his facing and spends his ammo itself. In every step each one
+// stuns and hurts every enemy of its row that meets any live hitter of its
+// kind, whatever the enemy shows, with no gore.
+#include <array>
+
+#include "engine/instance.h"
+
+namespace game::combat {
+
+struct StunRow {
+  const char* name;
+  const char* sprite;
+  std::array<const char*, 3> enemies;  // hurt in this order
+  double damage;                       // per step of each live hitter
+  // Beams only: the firearm number whose counter they spend, and their
+  // horizontal scale until their first step turns them with the hero.
+  int ammo = 0;
+  double start_xscale = 1;
+};
+
+const std::array<StunRow, 3>& bolt_rows();
+const std::array<StunRow, 3>& beam_rows();
+
+class Bolt : public engine::Instance {
+ public:
+  explicit Bolt(const StunRow& row) : row_(row) {}
+  void on_create() override;
+  void on_step() override;
+  void on_animation_end() override;
+
+ private:
+  const StunRow& row_;
+};
+
+class Beam : public engine::Instance {
+ public:
+  explicit Beam(const StunRow& row) : row_(row) {}
+  void on_create() override;
+  void on_step() override;
+
+ private:
+  const StunRow& row_;
+};
+
+}  // namespace game::combat
