@@ -32,10 +32,10 @@ TEST(Scenery, EachRoomHoldsItsOwn) {
   const Case cases[] = {
       {"level1",
        {{"object3", 1}, {"object26", 0}, {"objRain3", 1}, {"objRipple_control", 1}, {"controller1", 0},
-        {"object10", 5}, {"object29", 3}, {"object201", 1}}},
+        {"object10", 5}, {"object29", 3}, {"object201", 0}}},
       {"room5",
        {{"object3", 0}, {"object26", 1}, {"objRain3", 0}, {"objRipple_control", 1}, {"controller1", 1},
-        {"object10", 0}, {"object29", 0}, {"object201", 0}}},
+        {"object10", 0}, {"object29", 0}, {"object201", 1}}},
   };
   for (const Case& c : cases) {
     GameTest t;
@@ -109,7 +109,6 @@ std::vector<engine::DrawGradientCircle> discs(const GameTest& t) {
 TEST(RisingGlow, TurnsTheGlowsAzureDriftsUpSlowingAndGoesAfter30Frames) {
   GameTest t;
   t.start_without_spawner();
-  t.world.destroy_all(t.world.types().require("object201"));  // the level's own
   t.state().index = 4;
   engine::Handle h = t.world.create("object201", 300, 260);
   engine::Instance* glow = t.world.get(h);
