@@ -160,6 +160,7 @@ class World {
 
   void mark_dirty(Instance& inst);
   void refresh_grids();
+  void keep_grid(TypeId type);
   template <class F>
   void candidates(TypeId type, const Box& area, F&& f);
   bool blocked_by_solid(Instance& inst);
@@ -185,6 +186,7 @@ class World {
   std::vector<Instance*> order_;                // creation order, reclaimed between frames
   std::vector<std::vector<Instance*>> by_type_;  // per type, creation order
   std::vector<SpatialGrid> grids_;               // per type
+  std::vector<char> grid_kept_;                  // per type: looked for, so its grid is kept
   std::vector<Instance*> dirty_;
   std::vector<Instance*> timed_;  // those with a timer armed since their last pass, creation order
   std::vector<Instance*> timed_pass_;
