@@ -67,6 +67,7 @@ class Renderer {
   void forget_lost_surfaces();
   SDL_Texture* surface_texture(SurfaceId surface);
   void bind(SDL_Texture* target);
+  SDL_Texture* mirrored(SDL_Texture* texture);
 
   SDL_Renderer* renderer_;
   SDL_Surface* screen_;
@@ -78,6 +79,7 @@ class Renderer {
   int logical_height_ = 0;
   const std::map<SurfaceId, SurfaceSize>* listed_ = nullptr;  // during draw()
   std::map<SurfaceId, Surface> surfaces_;
+  std::map<SDL_Texture*, TexturePtr> mirrors_;  // by the picture they mirror
   SDL_Texture* target_ = nullptr;  // null: the screen
   bool dropping_ = false;          // the target surface no longer exists
 };

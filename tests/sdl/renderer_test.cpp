@@ -269,6 +269,25 @@ TEST_F(RendererTest, NegativeXScaleMirrorsAboutTheOrigin) {
   EXPECT_TRUE(near(pixel(103, 100), kBlackRgb));
 }
 
+// Turned about, a picture draws from its mirrored copy, made once: it keeps
+// its scale, tint and alpha, and the copy is made again after a flush.
+TEST_F(RendererTest, AMirroredSpriteScalesTintsAndFadesLikeAnyOther) {
+  DrawSprite s = card_at(100, 100);
+  s.xscale = -2;
+  s.tint = make_colour(255, 0, 0);
+  s.alpha = 0.5;
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    if (round == 2) renderer_->flush_textures();
+    draw({ClearTarget{kBlack, 1}, s});
+    EXPECT_TRUE(near(pixel(102, 99), (Rgb{128, 0, 0}))) << "the white end, now at the right";
+    EXPECT_TRUE(near(pixel(95, 99), kBlackRgb)) << "blue tinted red is black";
+    EXPECT_TRUE(near(pixel(104, 99), kBlackRgb));
+    EXPECT_TRUE(near(pixel(87, 99), kBlackRgb));
+  }
+  EXPECT_EQ(pictures_.sprite_paints, 2);
+}
+
 TEST_F(RendererTest, ScaleGrowsAwayFromTheOrigin) {
   DrawSprite s = card_at(100, 100);
   s.xscale = 2;
