@@ -1,5 +1,7 @@
 #include "game/shell/lightning_flash.h"
 
+#include <algorithm>
+
 #include "engine/real.h"
 #include "game/common/depths.h"
 #include "game/common/object.h"
@@ -24,9 +26,20 @@ void LightningFlash::on_step() {
   if (fadein == 0) alpha -= kChange;
 }
 
-// One white pixel stretched over the whole room.
+// sprWall, one white pixel stretched over the room, is the room filled
+// white: drawn so, as far as the view shows it, since a software renderer
+// takes three times as long over a tinted, stretched copy, and scales one
+// that crosses the screen's edge whole, 6,000 pixels wide, before it cuts it.
 void LightningFlash::on_draw(engine::Drawing& d) {
-  d.sprite(sprite(), 0, 0, 0, world().room_width(), world().room_height(), 0, engine::kWhite, alpha);
+  const engine::View& v = world().view();
+  double left = std::max(0.0, v.x), top = std::max(0.0, v.y);
+  double right = std::min(world().room_width(), v.x + v.width);
+  double bottom = std::min(world().room_height(), v.y + v.height);
+  if (right <= left || bottom <= top) return;
+  d.set_colour(engine::kWhite);
+  d.set_alpha(alpha);
+  d.rectangle(left, top, right - 1, bottom - 1, false);
+  d.set_alpha(1);
 }
 
 void LightningFlash::on_timer(int) { destroy(); }

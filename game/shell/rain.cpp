@@ -68,8 +68,6 @@ void Rain::stop() {
   rain3_ = engine::kNoSystem;
 }
 
-// It carries the flash's picture, unshown, so that the picture is ready
-// before the first flash needs it.
-void register_rain(engine::World& world) { world.types().add(object<Rain>("objRain3", {.sprite = "sprWall"})); }
+void register_rain(engine::World& world) { world.types().add(object<Rain>("objRain3", {.visible = false})); }
 
 }  // namespace game::shell

@@ -2,7 +2,6 @@
 // The rain objRain3: a particle system of line drops falling down and to the
 // left across the whole level, in front of the play; now and then a
 // lightning burst, a fork and a flash of the room.
-#include "engine/drawing.h"
 #include "engine/instance.h"
 #include "engine/particles.h"
 #include "engine/world.h"
@@ -21,7 +20,6 @@ class Rain : public engine::Instance {
   void on_step() override;
   void on_destroy() override { stop(); }
   void on_room_end() override { stop(); }
-  void on_draw(engine::Drawing&) override {}
 
  private:
   // Once, however the rain ends: a room left while it is paused gives it no

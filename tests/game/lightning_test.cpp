@@ -30,17 +30,19 @@ std::vector<const engine::DrawLineStrip*> fork_strips(const GameTest& t) {
   return out;
 }
 
-const engine::DrawSprite* flash_drawn(GameTest& t) {
-  engine::SpriteId wall = t.world.art().sprite_id("sprWall");
+// The flash fills the room white as far as the view shows it.
+const engine::DrawRectangle* flash_drawn(GameTest& t) {
   for (const auto& command : t.canvas.commands())
-    if (const auto* s = std::get_if<engine::DrawSprite>(&command))
-      if (s->sprite == wall) return s;
+    if (const auto* r = std::get_if<engine::DrawRectangle>(&command))
+      if (r->colour == engine::kWhite && !r->outline) return r;
   return nullptr;
 }
 
+// Over the room wherever the view is.
 TEST(LightningFlash, RisesToOverfullFadesAndIsGoneAfter120Frames) {
   GameTest t;
   calm_level(t);
+  t.hero().set_position(3000, 260);
   engine::Handle h = t.world.create("objThunder_sheet", 0, 0);
   const double alphas[] = {0.2, 0.4, 0.6, 0.8, 1.0, 1.2, 1.0, 0.8, 0.6, 0.4, 0.2, 0};
   for (double want : alphas) {
@@ -48,17 +50,18 @@ TEST(LightningFlash, RisesToOverfullFadesAndIsGoneAfter120Frames) {
     engine::Instance* flash = t.world.get(h);
     ASSERT_NE(flash, nullptr);
     EXPECT_NEAR(flash->alpha, want, 1e-9);
-    const engine::DrawSprite* drawn = flash_drawn(t);
+    const engine::DrawRectangle* drawn = flash_drawn(t);
     if (want < 1e-9) {
       EXPECT_EQ(drawn, nullptr);
       continue;
     }
     ASSERT_NE(drawn, nullptr) << "at alpha " << want;
     EXPECT_DOUBLE_EQ(drawn->alpha, std::min(want, 1.0)) << "1.2 draws as 1";
-    EXPECT_EQ(drawn->tint, engine::kWhite);
-    EXPECT_DOUBLE_EQ(drawn->xscale, 6000);
-    EXPECT_DOUBLE_EQ(drawn->yscale, 480);
-    EXPECT_DOUBLE_EQ(drawn->x, -t.world.view().x) << "at the room's origin";
+    EXPECT_DOUBLE_EQ(drawn->x1, 0);
+    EXPECT_DOUBLE_EQ(drawn->y1, 0);
+    EXPECT_DOUBLE_EQ(drawn->x2, 799);
+    EXPECT_DOUBLE_EQ(drawn->y2, 479);
+    EXPECT_EQ(t.world.drawing().alpha(), 1);
   }
   t.frames(120 - 12 - 1);
   ASSERT_NE(t.world.get(h), nullptr);
