@@ -9,6 +9,8 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <variant>
+#include <vector>
 
 #include "engine/recording_canvas.h"
 #include "engine/sdl/renderer.h"
