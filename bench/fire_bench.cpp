@@ -36,7 +36,7 @@ constexpr int kF1 = 16;
 struct FireGame {
   explicit FireGame(std::uint64_t seed) : world(assets().catalogue, canvas, services, seed) {
     game::install(world);
-    game::start(world, {});
+    game::start(world, {.room = "level1"});
     world.destroy_all(world.types().id("Vrag"));
     hero = game::hero(world);
     hero->level = 10;

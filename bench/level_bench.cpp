@@ -24,7 +24,7 @@ game::Assets& assets() {
 struct Game {
   explicit Game(std::uint64_t seed) : world(assets().catalogue, canvas, services, seed) {
     game::install(world);
-    game::start(world, {});
+    game::start(world, {.room = "level1"});
   }
   engine::RecordingCanvas canvas;
   engine::RecordingServices services;

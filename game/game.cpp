@@ -37,16 +37,21 @@ void install(engine::World& world, Config config) {
   world.types().resolve();
 }
 
-// GLSET exists before the first room; a start anywhere but the first room
-// makes it first. The shop is entered the way play reaches it: a new game whose first frame
-// runs in the game room, leaving for the shop at the end of that frame.
+// A run opens at the first room of the order, which places GLSET. A start
+// anywhere else makes GLSET first. The shop is entered the way play reaches
+// it: a new game whose first frame runs in the game room, leaving for the
+// shop at the end of that frame.
 void start(engine::World& world, const StartRequest& request) {
   if (request.continue_game) {
     set_new_game(world, 0);
     world.start("level1");
     return;
   }
-  std::string room = request.room.value_or("level1");
+  if (!request.room) {
+    world.start(world.rooms().front().name);
+    return;
+  }
+  const std::string& room = *request.room;
   if (!world.find_room(room)) throw std::invalid_argument("unknown room " + room);
   bool through_game_room = room == "room5";
   set_new_game(world, room == "level1" || through_game_room ? 1 : 0);

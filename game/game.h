@@ -12,7 +12,7 @@
 namespace game {
 
 struct StartRequest {
-  std::optional<std::string> room;  // a room to enter directly
+  std::optional<std::string> room;  // a room to enter directly; none: the first of the order
   bool continue_game = false;       // continue from the save file
 };
 

@@ -27,8 +27,21 @@
 
 namespace {
 
-// Arrows, fire, strike, the weapon switches, pause, Space and the title's A.
-constexpr int kKeys[] = {37, 39, 66, 86, 68, 70, 76, 32, 65};
+// Each key with its chance a frame of going down while up. Right is held
+// most of the time so that levels get walked to their end; pause, Space
+// and the title's A come rarely, or the game would rarely be played.
+struct Key {
+  int code;
+  double press;
+};
+constexpr Key kKeys[] = {{37, 0.02}, {39, 0.05}, {66, 0.02}, {86, 0.02}, {68, 0.005},
+                         {70, 0.005}, {76, 0.0005}, {32, 0.002}, {65, 0.0005}};
+constexpr double kRelease = 0.08;
+constexpr double kRightRelease = 0.01;
+
+// The buttons that end the game are aimed at rarely, or a run would spend
+// its frames on the splash screens.
+bool ends_the_game(const engine::Instance& i) { return i.type_name() == "gm" || i.type_name() == "object192"; }
 
 struct Figures {
   std::uint64_t frames = 0;
@@ -78,14 +91,13 @@ class Player {
 
   void play(engine::World& w) {
     engine::Input& in = w.input();
-    for (int code : kKeys) {
-      bool& down = held_[code];
-      // Right is held most of the time so that levels get walked to their end.
-      double p = down ? (code == 39 ? 0.01 : 0.08) : (code == 39 ? 0.05 : 0.02);
+    for (const Key& k : kKeys) {
+      bool& down = held_[k.code];
+      double p = down ? (k.code == 39 ? kRightRelease : kRelease) : k.press;
       if (chance(p)) {
         down = !down;
-        if (down) in.key_down(code);
-        else in.key_up(code);
+        if (down) in.key_down(k.code);
+        else in.key_up(k.code);
       }
     }
     if (touch_frames_ > 0 && --touch_frames_ == 0) in.touch_up(kTouch);
@@ -113,6 +125,7 @@ class Player {
     if (chance(0.85)) {
       for (engine::Instance* i : w.instances()) {
         if (!i->live() || !i->active() || !i->visible || i->sprite() == engine::kNoSprite) continue;
+        if (ends_the_game(*i) && !chance(0.05)) continue;
         engine::Box b = i->bounds();
         double cx = (b.left + b.right) / 2, cy = (b.top + b.bottom) / 2;
         if (cx >= v.x && cx < v.x + v.width && cy >= v.y && cy < v.y + v.height) shown.push_back(b);

@@ -31,10 +31,11 @@ struct CaptionButton {
 };
 
 // Title buttons rest at y 242, 317 and 387 and pulse to 1.1: 60 px tall
-// leaves them apart. Pause and game-over buttons rest 70 px apart.
+// leaves them apart; the options button rests in the bottom right corner,
+// so it is narrower. Pause and game-over buttons rest 70 px apart.
 const CaptionButton kCaptionButtons[] = {
     {"object52", "NEW GAME", looks::kGo, 260, 60, 2},   {"object180", "CONTINUE", looks::kCalm, 260, 60, 2},
-    {"object181", "MORE GAMES", looks::kGold, 260, 60, 2}, {"object183", "OPTIONS", looks::kCalm, 260, 60, 2},
+    {"object181", "MORE GAMES", looks::kGold, 260, 60, 2}, {"object183", "OPTIONS", looks::kCalm, 200, 56, 2},
     {"object190", "RESUME", looks::kGo, 240, 56, 2},    {"object191", "MENU", looks::kCalm, 240, 56, 2},
     {"object192", "EXIT", looks::kStop, 240, 56, 2},    {"object195", "RESTART", looks::kGo, 240, 56, 2},
     {"saveD", "RESET", looks::kStop, 220, 56, 2},
@@ -154,6 +155,20 @@ void paint_sight(Paint& paint, int frame) {
   paint.circle(c, c, 3, {engine::kWhite, 1});
 }
 
+// The beacon that hangs over the title demo's enemies: a red light turning
+// under a cap on a cable, brightest as the lamp faces the viewer.
+void paint_beacon(Paint& paint, int frame, int frames) {
+  double w = paint.image().width, c = w / 2, phase = frame * kTau / frames;
+  double facing = std::max(0.0, std::cos(phase));
+  Colour red = make_colour(230, 36, 40), dark = make_colour(40, 40, 52);
+  paint.glow(c, 84, 34, make_colour(255, 60, 50), 0.25 + 0.55 * facing);
+  paint.line(c, 0, c, 68, 3, {dark, 1});
+  paint.rounded_rect(c - 16, 64, c + 16, 74, 4, {dark, 1});
+  paint.ellipse(c, 84, 14, 12, {shade(red, 0.7), 1});
+  paint.ellipse(c + 9 * std::sin(phase), 82, 5 + 3 * facing, 8, {make_colour(255, 200, 170), 0.4 + 0.6 * facing});
+  paint.rect(c - 18, 94, c + 18, 100, {dark, 1});
+}
+
 }  // namespace
 
 std::vector<SpriteRow> shell_sprites() {
@@ -165,14 +180,20 @@ std::vector<SpriteRow> shell_sprites() {
   for (const RoundButton& b : kRoundButtons)
     rows.push_back({.name = std::string("spr_") + b.name, .frames = b.frames, .width = 96, .height = 96, .origin_x = 48, .origin_y = 48,
                     .paint = [b](Paint& p, int f) { paint_round(p, b, f); }});
-  // Title picture: zooms from scale 10 and pulses to 1.3 about its centre, so
-  // 520 px wide stays inside the view; animated at 0.3.
-  rows.push_back({.name = "spr_object18", .frames = 8, .width = 520, .height = 150, .origin_x = 260, .origin_y = 75,
+  // Title picture: zooms from scale 10 and pulses to 1.3 about its centre,
+  // resting at y 118; at 1.3 it still clears the new-game button at 242 and
+  // the corners' decorations; animated at 0.3.
+  rows.push_back({.name = "spr_object18", .frames = 8, .width = 420, .height = 124, .origin_x = 210, .origin_y = 62,
                   .paint = paint_title});
-  rows.push_back({.name = "spr_object36", .width = 320, .height = 60, .origin_x = 160, .origin_y = 30,
+  // A sash over the top left corner; it tilts about its middle.
+  rows.push_back({.name = "spr_object36", .width = 230, .height = 46, .origin_x = 115, .origin_y = 23,
                   .paint = [](Paint& p, int) { paint_ribbon(p); }});
   rows.push_back({.name = "spr_inon", .frames = 8, .width = 100, .height = 100, .origin_x = 50, .origin_y = 50,
                   .paint = paint_sight});
+  // The title demo's enemy beacon drops in to view y 40, the lamp at its
+  // origin and the cable reaching above the screen's top; it animates at 1.
+  rows.push_back({.name = "spr_object48", .frames = 24, .width = 70, .height = 110, .origin_x = 35, .origin_y = 80,
+                  .paint = [](Paint& p, int f) { paint_beacon(p, f, 24); }});
   // Game-over title slides down to view y 102; animated at 0.1.
   rows.push_back({.name = "spr_object193", .frames = 4, .width = 540, .height = 120, .origin_x = 270, .origin_y = 60,
                   .paint = paint_game_over});

@@ -1,7 +1,13 @@
-// The shop's buttons. Family buttons share the icon sheets' frame numbering
-// so a button shows the very icon the HUD shows once that weapon is bought;
-// each frame carries its price.
+// The shop's art: its two screens and their buttons. Family buttons share
+// the icon sheets' frame numbering, so a button shows the very icon the HUD
+// shows once that weapon is bought; each frame carries its price.
+//
+// Buttons stand 110 px apart (120 on the melee screen) and pulse to 1.6:
+// their boxes, which are where a touch finds them, are narrower than their
+// plates so that even at the height of a pulse no two of them overlap.
 #include <array>
+#include <cmath>
+#include <numbers>
 #include <string>
 
 #include "game/art/style.h"
@@ -22,49 +28,74 @@ constexpr std::array<int, 24> kFirearmPrice = {-1, 300, 800, 800, 1000, 2000, 10
                                                0,  0,   0,   0,   0,    0,    0,    0,    0,    0, 0, 0};
 // And for each melee number.
 constexpr std::array<int, 9> kMeleePrice = {-1, 5000, 5000, 2000, 5000, 1000, 5000, 1000, 15000};
-// An ammo pack of 50 rounds costs the same in every family, by tier.
+// An ammo pack of 50 rounds takes the same in every family, by tier.
 constexpr std::array<int, 3> kAmmoPrice = {50, 100, 300};
+
+// Plates and the boxes a touch finds them by, centred.
+struct Plate {
+  int width, height;
+  std::array<int, 4> box;
+};
+constexpr Plate kFamilyPlate{88, 84, {10, 6, 78, 78}};
+constexpr Plate kAmmoPlate{88, 52, {10, 6, 78, 46}};
+constexpr Plate kSinglePlate{88, 60, {10, 6, 78, 54}};
+
+SpriteRow plate_row(std::string name, const Plate& plate, int frames, std::function<void(Paint&, int)> paint) {
+  return {.name = std::move(name),
+          .frames = frames,
+          .width = plate.width,
+          .height = plate.height,
+          .origin_x = plate.width / 2.0,
+          .origin_y = plate.height / 2.0,
+          .box = plate.box,
+          .paint = std::move(paint)};
+}
 
 std::string price_text(int price) {
   if (price < 0) return "";
   return price == 0 ? "FREE" : "$" + std::to_string(price);
 }
 
-std::string sprite_of(const char* stem, int k, const char* tail = "") { return std::string("spr_") + stem + std::to_string(k) + tail; }
+std::string sprite_of(const char* stem, int k, const char* tail = "") {
+  return std::string("spr_") + stem + std::to_string(k) + tail;
+}
 
-// An ammo box in the family's colour with "+50", its tier pips and price.
+void plate_base(Paint& paint, Colour rim) {
+  double w = paint.image().width, h = paint.image().height;
+  fill_rounded_rect(paint, 2, 2, w - 2, h - 2, 12, {shade(rim, 0.8), 1});
+  fill_rounded_rect(paint, 4.5, 4.5, w - 4.5, h - 4.5, 10, {make_colour(20, 24, 38), 0.94});
+}
+
+// Rounds in the family's colour, "+50", the tier's pips and the price.
 void paint_ammo(Paint& paint, int family, int frame) {
   double w = paint.image().width, h = paint.image().height;
   int tier = frame % 3 + 1;
   Colour c = firearm_family_colour(family);
-  fill_rounded_rect(paint, 2, 2, w - 2, h - 2, 12, {shade(c, 0.8), 1});
-  fill_rounded_rect(paint, 4.5, 4.5, w - 4.5, h - 4.5, 10, {make_colour(20, 24, 38), 0.94});
-  fill_rounded_rect(paint, 10, 12, 36, h - 12, 4, {tier_metal(tier), 1});
-  fill_rounded_rect(paint, 10, 12, 36, 19, 3, {shade(c, 0.9), 1});
-  for (double x : {16.0, 23.0, 30.0}) paint.line(x, 23, x, h - 16, 2.4, {make_colour(60, 50, 30), 0.9});
-  caption(paint, "+50", 66, h * 0.36, 13, engine::kWhite);
-  caption(paint, price_text(kAmmoPrice[static_cast<std::size_t>(tier - 1)]), 66, h * 0.72, 10, make_colour(255, 220, 90));
+  plate_base(paint, c);
   for (int k = 0; k < 3; ++k) {
-    double x = w - 12, y = 12 + 8 * k;
-    paint.circle(x, y, 2.6, {k < tier ? style::kGold : make_colour(60, 62, 80), 1});
+    double x = 13 + 8 * k;
+    fill_rounded_rect(paint, x, 14, x + 6, h - 10, 3, {tier_metal(tier), 1});
+    fill_rounded_rect(paint, x, 14, x + 6, 21, 3, {shade(c, 0.9), 1});
   }
+  caption(paint, "+50", 58, h * 0.36, 12, engine::kWhite);
+  caption(paint, price_text(kAmmoPrice[static_cast<std::size_t>(tier - 1)]), 58, h * 0.72, 10,
+          make_colour(255, 220, 90));
+  for (int k = 0; k < 3; ++k)
+    paint.circle(w - 10, 13 + 7 * k, 2.4, {k < tier ? style::kGold : make_colour(60, 62, 80), 1});
 }
 
-// The health refill and the extra life: a symbol and a price.
+// The health refill and the extra life: a symbol, what it gives, its price.
 void paint_offer(Paint& paint, bool life) {
   double w = paint.image().width, h = paint.image().height;
   Colour c = life ? make_colour(255, 90, 110) : make_colour(90, 230, 120);
-  fill_rounded_rect(paint, 2, 2, w - 2, h - 2, 14, {shade(c, 0.75), 1});
-  fill_rounded_rect(paint, 4.5, 4.5, w - 4.5, h - 4.5, 12, {make_colour(20, 24, 38), 0.94});
-  paint.glow(w / 2, h * 0.42, w * 0.4, c, 0.3);
-  if (life) {
-    heart_symbol(paint, w / 2 - 10, h * 0.4, 36, make_colour(230, 40, 50));
-    caption(paint, "+1", w / 2 + 24, h * 0.4, 14, engine::kWhite);
-  } else {
-    cross_symbol(paint, w / 2 - 12, h * 0.4, 34, make_colour(240, 60, 60));
-    caption(paint, "HP", w / 2 + 24, h * 0.4, 14, engine::kWhite);
-  }
-  caption(paint, life ? "$3000" : "$300", w / 2, h - 16, 11, make_colour(255, 220, 90));
+  plate_base(paint, c);
+  paint.glow(w * 0.32, h * 0.4, h * 0.45, c, 0.3);
+  if (life)
+    heart_symbol(paint, w * 0.32, h * 0.4, 26, make_colour(230, 40, 50));
+  else
+    cross_symbol(paint, w * 0.32, h * 0.4, 24, make_colour(240, 60, 60));
+  caption(paint, life ? "+1" : "HP", w * 0.68, h * 0.4, 12, engine::kWhite);
+  caption(paint, life ? "$3000" : "$300", w / 2, h - 13, 10, make_colour(255, 220, 90));
 }
 
 // Three stars, lit one more at each state; frames 3-5 are the ones in use,
@@ -72,41 +103,96 @@ void paint_offer(Paint& paint, bool life) {
 void paint_selector(Paint& paint, int frame) {
   double w = paint.image().width, h = paint.image().height;
   Colour lit = frame >= 3 ? style::kGold : make_colour(200, 206, 220);
-  fill_rounded_rect(paint, 2, 2, w - 2, h - 2, 14, {shade(lit, 0.7), 1});
-  fill_rounded_rect(paint, 4.5, 4.5, w - 4.5, h - 4.5, 12, {make_colour(20, 24, 38), 0.94});
+  plate_base(paint, shade(lit, 0.9));
   for (int k = 0; k < 3; ++k)
-    star_symbol(paint, w / 2 + (k - 1) * 28, h / 2 - (k == 1 ? 4 : 0), 26, k <= frame % 3 ? lit : make_colour(60, 62, 80));
+    star_symbol(paint, w / 2 + (k - 1) * 24, h / 2 - (k == 1 ? 3 : 0), 21,
+                k <= frame % 3 ? lit : make_colour(60, 62, 80));
 }
+
+// Drawn over a family button whose offer the hero owns: its price gives
+// way to a tick.
+void paint_owned(Paint& paint) {
+  double w = paint.image().width, h = paint.image().height;
+  fill_rounded_rect(paint, 4.5, 4.5, w - 4.5, h - 4.5, 10, {make_colour(10, 12, 20), 0.35});
+  fill_rounded_rect(paint, 12, h - 25, w - 12, h - 5, 8, {make_colour(24, 70, 40), 1});
+  Ink rim{style::kOutline, 1}, tick{make_colour(120, 240, 140), 1};
+  std::vector<Point> mark = {{w / 2 - 9, h - 15.5}, {w / 2 - 3, h - 10}, {w / 2 + 9, h - 21}};
+  paint.polyline(mark, 6, rim);
+  paint.polyline(mark, 3.2, tick);
+}
+
+// A screen's backboard: a slot for each column in both rows, so columns not
+// laid out yet read as empty places. Offsets are from the screen's anchor,
+// where the origin lies: columns L x cos 5 degrees to the side, rows 170 x
+// sin 20 degrees above and below.
+struct Screen {
+  const char* name;
+  double first_column, spacing;
+  int columns;
+  Colour trim;
+};
+
+constexpr double kSlotHalfWidth = 50;
+constexpr double kMargin = 14;
+constexpr double kTop = 106, kBottom = 104;  // from y 112 to the floor at 322
+
+double column_x(double column) { return column * std::cos(5 * std::numbers::pi / 180); }
+
+SpriteRow screen_row(const Screen& s) {
+  double left = -column_x(s.first_column) + kSlotHalfWidth + kMargin;
+  double right = column_x(s.first_column + s.spacing * (s.columns - 1)) + kSlotHalfWidth + kMargin;
+  int width = static_cast<int>(std::ceil(left + right));
+  return {.name = s.name,
+          .width = width,
+          .height = static_cast<int>(kTop + kBottom),
+          .origin_x = left,
+          .origin_y = kTop,
+          .paint = [s, left](Paint& p, int) {
+            double w = p.image().width, h = p.image().height;
+            double row = 170 * std::sin(20 * std::numbers::pi / 180);
+            fill_rounded_rect(p, 0, 0, w, h, 16, {shade(s.trim, 0.55), 1});
+            fill_rounded_rect(p, 3, 3, w - 3, h - 3, 14, {make_colour(24, 28, 44), 0.96});
+            fill_rect(p, 10, 4, static_cast<int>(w) - 10, 7, {s.trim, 0.8});
+            // The shelf between the rows.
+            fill_rounded_rect(p, 8, kTop - 20, w - 8, kTop - 8, 5, {make_colour(58, 62, 84), 1});
+            fill_rect(p, 10, static_cast<int>(kTop) - 19, static_cast<int>(w) - 10, static_cast<int>(kTop) - 17,
+                      {make_colour(120, 128, 160), 0.8});
+            for (int k = 0; k < s.columns; ++k) {
+              double cx = left + column_x(s.first_column + s.spacing * k);
+              for (auto [cy, half] : {std::pair{kTop - row, 32.0}, std::pair{kTop + row, 48.0}}) {
+                fill_rounded_rect(p, cx - 46, cy - half, cx + 46, cy + half, 12, {make_colour(14, 16, 28), 0.9});
+                rounded_frame(p, cx - 46, cy - half, cx + 46, cy + half, 12, 2, {shade(s.trim, 0.7), 0.8});
+              }
+            }
+          }};
+}
+
+const std::array<Screen, 2> kScreens = {{{"spr_magazin", -400, 110, 8, make_colour(236, 190, 70)},
+                                         {"spr_magazin2", -90, 120, 3, make_colour(120, 200, 255)}}};
 
 }  // namespace
 
 std::vector<SpriteRow> shop_sprites() {
   std::vector<SpriteRow> rows;
-  // Columns stand 110 px apart, family row 116 px below the ammo row; they
-  // pulse to 1.6 about their centres.
+  for (const Screen& s : kScreens) rows.push_back(screen_row(s));
   for (int k = 1; k <= 8; ++k) {
-    rows.push_back({.name = sprite_of("kn", k), .frames = kFirearmFrames, .width = 100, .height = 90, .origin_x = 50,
-                    .origin_y = 45, .paint = [](Paint& p, int f) {
-                      int n = firearm_in_frame(f).number;
-                      firearm_icon(p, f, "", price_text(kFirearmPrice[static_cast<std::size_t>(n - 1)]).c_str());
-                    }});
+    rows.push_back(plate_row(sprite_of("kn", k), kFamilyPlate, kFirearmFrames, [](Paint& p, int f) {
+      int n = firearm_in_frame(f).number;
+      firearm_icon(p, f, "", price_text(kFirearmPrice[static_cast<std::size_t>(n - 1)]).c_str());
+    }));
     // Three frames, one per tier of the family's firearm.
-    rows.push_back({.name = sprite_of("kn", k, "a"), .frames = 3, .width = 100, .height = 56, .origin_x = 50,
-                    .origin_y = 28, .paint = [k](Paint& p, int f) { paint_ammo(p, k, f); }});
+    rows.push_back(plate_row(sprite_of("kn", k, "a"), kAmmoPlate, 3, [k](Paint& p, int f) { paint_ammo(p, k, f); }));
   }
   for (int k = 1; k <= 3; ++k)
-    rows.push_back({.name = sprite_of("km", k), .frames = kMeleeFrames, .width = 100, .height = 90, .origin_x = 50,
-                    .origin_y = 45, .paint = [](Paint& p, int f) {
-                      int n = melee_in_frame(f).number;
-                      melee_icon(p, f, "", price_text(kMeleePrice[static_cast<std::size_t>(n - 1)]).c_str());
-                    }});
-  rows.push_back({.name = "spr_object128", .width = 100, .height = 90, .origin_x = 50, .origin_y = 45,
-                  .paint = [](Paint& p, int) { paint_offer(p, false); }});
-  rows.push_back({.name = "spr_object129", .width = 100, .height = 90, .origin_x = 50, .origin_y = 45,
-                  .paint = [](Paint& p, int) { paint_offer(p, true); }});
+    rows.push_back(plate_row(sprite_of("km", k), kFamilyPlate, kMeleeFrames, [](Paint& p, int f) {
+      int n = melee_in_frame(f).number;
+      melee_icon(p, f, "", price_text(kMeleePrice[static_cast<std::size_t>(n - 1)]).c_str());
+    }));
+  rows.push_back(plate_row("spr_shop_owned", kFamilyPlate, 1, [](Paint& p, int) { paint_owned(p); }));
+  rows.push_back(plate_row("spr_object128", kSinglePlate, 1, [](Paint& p, int) { paint_offer(p, false); }));
+  rows.push_back(plate_row("spr_object129", kSinglePlate, 1, [](Paint& p, int) { paint_offer(p, true); }));
   // The selector shows frames 3, 4 and 5.
-  rows.push_back({.name = "spr_object130", .frames = 6, .width = 100, .height = 90, .origin_x = 50, .origin_y = 45,
-                  .paint = paint_selector});
+  rows.push_back(plate_row("spr_object130", kSinglePlate, 6, paint_selector));
   return rows;
 }
 

@@ -125,8 +125,11 @@ void Person::create_firearm() {
   if (world().input().released(keys::kNextFirearm)) take_up_firearm(*this);
 }
 
+// Once the lock is off with no lives left: lives that fell below 0 under
+// the lock still end the game, and a lock that a closing banner bar lifts
+// while the screen stands raises no second one.
 void Person::start_game_over() {
-  if (!engine::eq(hg, 0) || ll != 0) return;
+  if (engine::gt(hg, 0) || ll != 0 || world().exists("object193")) return;
   const std::pair<const char*, double> screen[] = {
       {"object193", -30}, {"object194", 240}, {"object195", 600}, {"object191", 670}, {"object192", 740}};
   for (auto [type, dy] : screen) {

@@ -4,12 +4,11 @@
 #include "game/common/depths.h"
 #include "game/common/hero.h"
 #include "game/common/object.h"
+#include "game/shell/fades.h"
 
 namespace game::shell {
 
 namespace {
-
-void fade_out(engine::World& w) { w.create("object45", w.random().random(400), 240); }
 
 bool any_fade_complete(engine::World& w) {
   for (engine::Instance* f : w.all("object45"))

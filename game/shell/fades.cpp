@@ -47,6 +47,8 @@ void Fade::on_step() {
 
 void Fade::on_timer(int) { waiting = 0; }
 
+void fade_out(engine::World& world) { world.create("object45", world.random().random(400), 240); }
+
 void register_fades(engine::World& world) {
   for (const FadeRow& row : kFades) {
     engine::TypeDef def = object_of_row<Fade>(row.name, row, {.sprite = "sprite1102", .depth = depths::kFade});

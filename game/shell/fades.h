@@ -30,6 +30,10 @@ class Fade : public engine::Instance {
   const FadeRow& row_;
 };
 
+// A fade-out overlay object45, created where its creators create it: at a
+// random x from 0 to 400 (it moves to the view's middle at its first step).
+void fade_out(engine::World& world);
+
 void register_fades(engine::World& world);
 
 }  // namespace game::shell

@@ -3,6 +3,7 @@
 #include "game/common/new_game.h"
 #include "game/common/save_file.h"
 #include "game/common/state.h"
+#include "game/shell/fresh_game.h"
 #include "game/shell/shell.h"
 
 namespace game::shell {
@@ -41,31 +42,61 @@ void place_keys(engine::RoomDef& room) {
   place(room, "object22", 745, 420);
 }
 
-// Plays the game's one sound.
+// The first room of the order and the first splash screen, with the
+// game's one sound. GLSET and the hero's creator stand here so that each
+// exists once, before the first title; both survive every room after.
 engine::RoomDef room4() {
   engine::RoomDef room{.name = "room4"};
+  place(room, "GLSET", 0, 0);
+  place(room, "object198", 80, 260);
+  place(room, "logo", 400, 240);
   room.creation_code = [](engine::World& w) { w.services().play_sound("sound4"); };
   return room;
 }
 
-// The title menu. GLSET stands here so that it exists before the first
-// title; it survives every room after.
+// The second splash screen; it leads on to the title.
+engine::RoomDef splash2() {
+  engine::RoomDef room{.name = "splash2"};
+  place(room, "logo2", 400, 240);
+  return room;
+}
+
+// The title menu, with the demo fight behind it on a strip of road. Coming
+// back here ends the game in play, so every start from the title is fresh.
+// The sliders come in from beyond the edges: the exit from the left, the
+// sight from the right, the enemies' beacon from above, the demo hero from
+// the left to x 80 on the hero's walk line.
 engine::RoomDef room2() {
   engine::RoomDef room{.name = "room2"};
-  place(room, "GLSET", 0, 0);
+  for (double x = 0; x < room.width; x += 64) place(room, "object14", x, 322);
+  place(room, "object183", 680, 850);
+  place(room, "gm", -80, 444);
+  place(room, "inon", 896, 170);
+  place(room, "object36", 124, 34);
+  place(room, "object48", 700, -126);
+  place(room, "object177", -86, 260);
   room.creation_code = [](engine::World& w) {
+    end_game_in_play(w);
     w.create("object52", 400, 580);
     w.create("object180", 400, 730);
     w.create("object181", 400, 800);
     w.create("object18", 400, 240);
     set_new_game(w, 0);
-    request_banner(w, 0, 0);  // the display's corner: the title has no place of its own
+    // The bottom middle of the display, under the buttons.
+    auto [width, height] = w.services().display_size();
+    request_banner(w, width * 0.3, height);
   };
   return room;
 }
 
+// Left by its home button only.
 engine::RoomDef options() {
   engine::RoomDef room{.name = "options"};
+  place(room, "help", 0, 0);
+  place(room, "saveD", 440, 104);
+  place(room, "object164", 680, 300);
+  place(room, "sound", 400, 250);
+  place(room, "dom", 400, 390);
   room.creation_code = [](engine::World& w) { fade_in(w); };
   return room;
 }
@@ -101,6 +132,7 @@ engine::RoomDef level1() {
   // "LEVEL" and the number fly in at every start; they draw at the view.
   place(room, "logo_text_new", 0, 0);
   place(room, "object196", 0, 0);
+  place(room, "pausa", 780, 30);
   // At the first start of a run the hero does not exist yet: object198 makes
   // it in the room-start pass, after this code, so nothing is saved then.
   room.creation_code = [](engine::World& w) {
@@ -117,19 +149,39 @@ engine::RoomDef level1() {
   return room;
 }
 
-// The shop between levels; the hero puts himself at its door.
+// The shop between levels: a street the hero walks along, from where he
+// comes in (he puts himself at x 80) to the way out at its far end, the view
+// following him. The melee screen comes first, with the refill, the extra
+// life and the selector over its three columns; then the firearm screen,
+// whose eight columns 110 apart are wider than the view. At the height of a
+// pulse every button stays between the icons' touch regions (down to y 110)
+// and the keys' (from y 360) and clear of its neighbours, since one touch
+// reaches every button under it.
 engine::RoomDef room5() {
-  engine::RoomDef room{.name = "room5"};
-  for (const char* screen : {"magazin", "magazin2", "object128", "object129", "object130"}) place(room, screen, 0, 0);
-  // Its backdrop, the ring's buffer (B and V stand here too), the window
-  // shake, pinning the window only for a shop visit, and a glow rising where
-  // the hero comes in.
-  for (const char* scenery : {"object26", "objRipple_control", "controller1"}) place(room, scenery, 0, 0);
+  engine::RoomDef room{.name = "room5",
+                       .width = 1540,
+                       .height = 480,
+                       .fps = 60,
+                       .view = {.follow = "person", .hborder = 360, .vborder = 240}};
+  // The level's backdrop and the game room's floor.
+  place(room, "object3", 0, 0);
+  for (double x = 0; x < room.width; x += 64) place(room, "object14", x, 322);
+  const std::pair<const char*, engine::Point> shop[] = {{"magazin2", {290, 218}},  {"object128", {200, 160}},
+                                                        {"object129", {320, 160}}, {"object130", {439, 160}},
+                                                        {"magazin", {980, 218}},   {"got", {1480, 0}}};
+  for (const auto& [type, at] : shop) place(room, type, at.x, at.y);
+  // The ring's buffer (B and V stand here too), the window shake, pinning
+  // the window only for a shop visit, and a glow rising where the hero comes in.
+  for (const char* scenery : {"objRipple_control", "controller1"}) place(room, scenery, 0, 0);
   place(room, "object201", 80, 260);
-  place(room, "got", 740, 0);
   place(room, "object199", 0, 0);
   place(room, "HP", 0, 0);
   place_keys(room);
+  // The icons switch weapons here as in the game room; the panel shows the
+  // money and ammo the shop changes.
+  const std::pair<const char*, engine::Point> hud[] = {
+      {"object79", {70, 60}}, {"object80", {200, 60}}, {"panel", {0, 0}}};
+  for (const auto& [type, at] : hud) place(room, type, at.x, at.y);
   room.creation_code = [](engine::World& w) {
     fade_in(w);
     banner_bar(w);
@@ -141,9 +193,11 @@ engine::RoomDef room5() {
 
 }  // namespace
 
-// The room order; the splash screens will open it.
+// The room order: the splash screens lead on to the title; every other
+// room is entered by name.
 void add_rooms(engine::World& world) {
   world.add_room(room4());
+  world.add_room(splash2());
   world.add_room(room2());
   world.add_room(options());
   world.add_room(level1());

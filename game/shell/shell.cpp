@@ -9,12 +9,21 @@
 #include "game/shell/decorations.h"
 #include "game/shell/exits.h"
 #include "game/shell/fades.h"
+#include "game/shell/game_over.h"
 #include "game/shell/lightning_flash.h"
 #include "game/shell/lightning_fork.h"
+#include "game/shell/options_screen.h"
+#include "game/shell/pause.h"
+#include "game/shell/pause_buttons.h"
+#include "game/shell/placed_buttons.h"
 #include "game/shell/rain.h"
 #include "game/shell/ring.h"
 #include "game/shell/rising_glow.h"
 #include "game/shell/shaker.h"
+#include "game/shell/shop.h"
+#include "game/shell/splash.h"
+#include "game/shell/title.h"
+#include "game/shell/title_demo.h"
 #include "game/shell/window_shake.h"
 
 namespace game::shell {
@@ -40,12 +49,15 @@ void register_shell(engine::World& world) {
   register_lightning_flash(world);
   register_ring(world);
   register_window_shake(world);
-  // Opened by the hero, or standing in the title and shop rooms; their
-  // screens come with the menus and the shop.
-  for (const char* name : {"object193", "object194", "object195", "object191", "object192", "object52",
-                           "object180", "object181", "object18", "magazin", "magazin2", "object128", "object129",
-                           "object130"})
-    types.add(plain(name, {.visible = false}));
+  register_shop(world);
+  register_splash(world);
+  register_title(world);
+  register_title_demo(world);
+  register_pause(world);
+  register_pause_buttons(world);
+  register_placed_buttons(world);
+  register_game_over(world);
+  register_options_screen(world);
 }
 
 }  // namespace game::shell

@@ -493,6 +493,47 @@ TEST_F(RunnerTest, RoomDemoStartsThere) {
   EXPECT_EQ(room->text, "demo");
 }
 
+// ---- the road into the game -------------------------------------------------
+
+std::string room_of(const std::string& dump) {
+  Json d = JsonReader(dump).document();
+  const Json* room = d.find("room");
+  return room ? room->text : "";
+}
+
+TEST_F(RunnerTest, WithNeitherRoomNorContinueARunOpensAtTheSplashAndReachesTheTitle) {
+  EXPECT_EQ(room_of(dump(1)), "room4");
+  EXPECT_EQ(room_of(dump(900)), "room2");
+  EXPECT_EQ(room_of(dump(1, {"--room", "level1"})), "level1");
+}
+
+// The exit slides in to (86, 444) by frame 177; a touch lifted in frame 201
+// ends the run after that frame, and the run still writes what it was asked.
+TEST_F(RunnerTest, TheTitlesExitEndsTheRunWhichStillWritesItsDumpAndScreenshot) {
+  std::string script = write("exit.txt", "200 touch-down 0 86 444\n201 touch-up 0\n").string();
+  fs::path out = path("exit.json"), png = path("exit.png");
+  Outcome o = lastline({"--headless", "--frames", "1000", "--room", "room2", "--input", script, "--dump",
+                        out.string(), "--screenshot", png.string()});
+  EXPECT_EQ(o.exit_code, 0) << o.err;
+  Json d = JsonReader(slurp(out)).document();
+  const Json* frame = d.find("frame");
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->number, 202);
+  EXPECT_GT(fs::file_size(png), 0u);
+}
+
+TEST_F(RunnerTest, TheStoreButtonOpensTheConfiguredLinkRecordedInTheDump) {
+  std::string script = write("store.txt", "300 touch-down 0 400 387\n301 touch-up 0\n").string();
+  Json d = JsonReader(dump(310, {"--room", "room2", "--input", script, "--store-link", "https://example.com/dev"}))
+               .document();
+  const Json* requests = d.find("requests");
+  ASSERT_NE(requests, nullptr);
+  const Json* links = requests->find("links");
+  ASSERT_NE(links, nullptr);
+  ASSERT_EQ(links->items.size(), 1u);
+  EXPECT_EQ(links->items[0].text, "https://example.com/dev");
+}
+
 TEST_F(RunnerTest, InputScriptWithKeysTouchesAndCommentsRuns) {
   std::string script = write("input.txt", kMixedScript).string();
   Outcome o = lastline({"--headless", "--frames", "12", "--input", script});
@@ -513,6 +554,74 @@ TEST_F(RunnerTest, SaveDirIsCreatedWhenAsked) {
   EXPECT_TRUE(fs::is_directory(saves));
   EXPECT_TRUE(empty_dir(path("cwd")));
   EXPECT_TRUE(empty_dir(path("home")));
+}
+
+// ---- bad files in the save folder ---------------------------------------------
+
+// What a user or a crash may leave in the save folder. Each costs at most one
+// short warning line, the run goes on, and the file is left as it was: a
+// continue's first start writes nothing.
+struct BadFile {
+  const char* name;
+  const char* file;  // "save" or "settings.ini"
+  std::string text;  // empty with folder: a folder stands there instead
+  bool folder = false;
+  double level = 1;  // the hero's level after a continue
+};
+
+std::string bytes_0_to_255() {
+  std::string s;
+  for (int c = 0; c < 256; ++c) s += static_cast<char>(c);
+  return s;
+}
+
+TEST_F(RunnerTest, BadFilesCostAtMostOneShortLineEachAndChangeNothing) {
+  const std::string good = "[save]\nsave = 6\nsave1 = 2\nsave2 = 480\nsave3 = 1\nsave4 = 1\nsave5 = 2\n";
+  std::string crlf;
+  for (char c : good) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  const std::vector<BadFile> cases = {
+      {"truncated save", "save", "[save]\nsave = 6\nsave1 = 2\nsav", false, 6},
+      {"binary save", "save", bytes_0_to_255()},
+      {"huge save", "save", "[save]\nsave = 6\n" + std::string(20'000'000, 'x') + "\n", false, 6},
+      {"NaN and infinities", "save", "[save]\nsave = nan\nsave1 = inf\nsave2 = -inf\n"},
+      {"a byte-order mark", "save", "\xEF\xBB\xBF" + good, false, 6},
+      {"CRLF line ends", "save", crlf, false, 6},
+      {"a folder for the save", "save", "", true},
+      {"truncated settings", "settings.ini", "window_scale = 2\nstore_li"},
+      {"binary settings", "settings.ini", bytes_0_to_255()},
+      {"huge settings", "settings.ini", "ad_unit_id = " + std::string(20'000'000, 'u') + "\n"},
+      {"NaN settings", "settings.ini", "window_scale = nan\n"},
+      {"settings with a byte-order mark and CRLF", "settings.ini", "\xEF\xBB\xBFwindow_scale = 2\r\nfullscreen = 0\r\n"},
+      {"a folder for the settings", "settings.ini", "", true},
+  };
+  for (const BadFile& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::path saves = path("saves");
+    fs::remove_all(saves);
+    fs::create_directories(saves);
+    if (c.folder) fs::create_directory(saves / c.file);
+    else std::ofstream(saves / c.file, std::ios::binary) << c.text;
+
+    fs::path out = path("bad.json");
+    Outcome o = lastline({"--headless", "--frames", "3", "--continue", "--save-dir", saves.string(), "--dump", out.string()});
+    EXPECT_EQ(o.exit_code, 0) << o.err.substr(0, 300);
+    EXPECT_LE(o.lines(), 1) << o.err.substr(0, 300);
+    if (o.lines() == 1) {
+      EXPECT_TRUE(is_short_printable_line(o.first_line(), 200 + saves.string().size()));
+    }
+    if (c.folder) {
+      EXPECT_TRUE(fs::is_directory(saves / c.file));
+    } else {
+      EXPECT_EQ(slurp(saves / c.file), c.text);
+    }
+
+    Json d = JsonReader(slurp(out)).document();
+    const Json* level = nullptr;
+    for (const Json& i : d.find("instances")->items)
+      if (i.find("object")->text == "person") level = i.find("vars")->find("level");
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->number, c.level);
+  }
 }
 
 }  // namespace

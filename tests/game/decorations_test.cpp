@@ -22,8 +22,8 @@ std::vector<engine::DrawBackground> backgrounds(const GameTest& t) {
 }
 
 // The rain only in the level, whose width its band spans; the ring's buffer
-// wherever B and V can start super mode; one backdrop a room; the window
-// shake only in the short shop visit.
+// wherever B and V can start super mode; the level's backdrop in both, so
+// the fixed one in neither; the window shake only in the short shop visit.
 TEST(Scenery, EachRoomHoldsItsOwn) {
   struct Case {
     const char* room;
@@ -34,7 +34,7 @@ TEST(Scenery, EachRoomHoldsItsOwn) {
        {{"object3", 1}, {"object26", 0}, {"objRain3", 1}, {"objRipple_control", 1}, {"controller1", 0},
         {"object10", 5}, {"object29", 3}, {"object201", 0}}},
       {"room5",
-       {{"object3", 0}, {"object26", 1}, {"objRain3", 0}, {"objRipple_control", 1}, {"controller1", 1},
+       {{"object3", 1}, {"object26", 0}, {"objRain3", 0}, {"objRipple_control", 1}, {"controller1", 1},
         {"object10", 0}, {"object29", 0}, {"object201", 1}}},
   };
   for (const Case& c : cases) {
@@ -76,7 +76,8 @@ TEST(Backdrop, TheLevelBackdropDrawsNothingWithoutAHero) {
 
 TEST(Backdrop, TheFixedBackdropIsTheThirdPictureAtTheViewsCorner) {
   GameTest t;
-  t.start({.room = "room5"});
+  t.start({.room = "room2"});
+  t.world.create("object26", 0, 0);
   t.frames(2);
   std::vector<engine::DrawBackground> drawn = backgrounds(t);
   ASSERT_EQ(drawn.size(), 1u);

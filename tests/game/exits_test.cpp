@@ -11,7 +11,6 @@ namespace game::testing {
 namespace {
 
 constexpr double kEndExitX = 5900;
-constexpr double kShopExitX = 740;
 
 // The hero stands on a spot for one frame, then back at the door.
 void touch_for_a_frame(GameTest& t, double x) {
@@ -64,6 +63,9 @@ TEST(EndExit, LevelCompleteShowsOncePerLevel) {
   EXPECT_EQ(t.count("object200"), 1);
 }
 
+// The shop's way out, wherever the shop room puts it.
+double shop_exit_x(GameTest& t) { return t.world.first("got")->x(); }
+
 // In the shop, with the hero's lock released.
 GameTest& in_shop(GameTest& t) {
   t.start({.room = "room5"});
@@ -76,7 +78,7 @@ TEST(ShopExit, TheLevelRisesOnceHoweverManyFadesPassOneTogether) {
   GameTest t;
   in_shop(t);
   for (int k = 0; k < 3; ++k) t.world.get(t.world.create("object45", 0, 240))->alpha = 0.99;
-  t.hero().set_position(kShopExitX, 260);
+  t.hero().set_position(shop_exit_x(t), 260);
   t.frames(1);
   EXPECT_EQ(t.world.room_name(), "level1");
   EXPECT_EQ(t.hero().level, 2);
@@ -85,10 +87,10 @@ TEST(ShopExit, TheLevelRisesOnceHoweverManyFadesPassOneTogether) {
 TEST(ShopExit, AboutFortyFramesOfContactTakeTheHeroToTheNextLevel) {
   GameTest t;
   in_shop(t);
-  t.hero().set_position(kShopExitX, 260);
+  t.hero().set_position(shop_exit_x(t), 260);
   int frames = 0;
   while (t.world.room_name() == "room5" && frames < 100) {
-    t.hero().set_position(kShopExitX, 260);
+    t.hero().set_position(shop_exit_x(t), 260);
     t.frames(1);
     ++frames;
   }
@@ -100,12 +102,12 @@ TEST(ShopExit, AboutFortyFramesOfContactTakeTheHeroToTheNextLevel) {
 TEST(ShopExit, ContactThatEndsEarlyLeavesTheFadesDarkeningAndTheNextContactCompletes) {
   GameTest t;
   in_shop(t);
-  for (int k = 0; k < 5; ++k) touch_for_a_frame(t, kShopExitX);
+  for (int k = 0; k < 5; ++k) touch_for_a_frame(t, shop_exit_x(t));
   t.frames(40);
   EXPECT_EQ(t.world.room_name(), "room5");
   EXPECT_EQ(t.count("object45"), 5);
   EXPECT_EQ(t.hero().level, 1);
-  touch_for_a_frame(t, kShopExitX);
+  touch_for_a_frame(t, shop_exit_x(t));
   EXPECT_EQ(t.world.room_name(), "level1");
   EXPECT_EQ(t.hero().level, 2);
 }

@@ -21,8 +21,9 @@ class GameTest {
   explicit GameTest(std::uint64_t seed = 1);
   ~GameTest();
 
-  // A new game in level1 unless told otherwise.
-  void start(StartRequest request = {});
+  // A new game in level1 unless told otherwise; StartRequest{} is a run's
+  // own start, at the first room of the order.
+  void start(StartRequest request = {.room = "level1"});
   // A new game in level1 with its spawner Vrag removed, so that the only
   // enemies are those the test makes.
   void start_without_spawner();

@@ -63,7 +63,8 @@ TEST(TouchRegions, EveryLevelEntryLeavesOneRegionPerKey) {
                                           {keys::kFire, 1},
                                           {keys::kNextFirearm, 1},
                                           {keys::kMelee, 1},
-                                          {keys::kRight, 1}}));
+                                          {keys::kRight, 1},
+                                          {keys::kPause, 1}}));
 }
 
 // A key shows frame 1 from the press of its code to the release, whether a

@@ -123,7 +123,7 @@ TEST(RingBuffer, FitsTheDeviceAndIsMadeBlack) {
     int width, height;
   };
   for (Case c : {Case{"level1", engine::kSafeSurfaceSide, 4096, 720}, Case{"level1", 16384, 9000, 720},
-                 Case{"level1", 2048, 2048, 720}, Case{"room5", 4096, 1200, 720}, Case{"room5", 512, 512, 512}}) {
+                 Case{"level1", 2048, 2048, 720}, Case{"room5", 4096, 2310, 720}, Case{"room5", 512, 512, 512}}) {
     SCOPED_TRACE(std::string(c.room) + " on a device of " + std::to_string(c.largest));
     GameTest t;
     t.canvas.set_largest_surface(c.largest);

@@ -177,7 +177,7 @@ TEST(SaveFile, TroubleReadingOrWritingWarnsOnceARunAndPlayGoesOn) {
     if (c.put == Put::binary) put_file(t.save_dir, std::string("[save]\nsave = 4\n\0\x13", 18));
     if (c.put == Put::folder) std::filesystem::create_directory(t.save_dir / "save");
     if (c.put == Put::folder_at_temporary) std::filesystem::create_directory(t.save_dir / "save.tmp");
-    t.start({.continue_game = c.continues});
+    t.start(c.continues ? StartRequest{.continue_game = true} : StartRequest{.room = "level1"});
     for (int start = 0; start < 3; ++start) {  // three more starts, three more writes
       t.world.restart_room();
       t.frames(1);

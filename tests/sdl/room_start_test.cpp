@@ -85,7 +85,7 @@ TEST_P(RoomStartTest, TheFadeInPaintsNothingThatTheStartDidNotPrepare) {
   EXPECT_EQ(painted_in_draws_, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rooms, RoomStartTest, ::testing::Values("room4", "room2", "options", "level1", "room5"),
+INSTANTIATE_TEST_SUITE_P(Rooms, RoomStartTest, ::testing::Values("room4", "splash2", "room2", "options", "level1", "room5"),
                          [](const auto& c) { return std::string(c.param); });
 
 }  // namespace

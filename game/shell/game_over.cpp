@@ -1,0 +1,18 @@
+#include "game/shell/game_over.h"
+
+#include "game/common/object.h"
+#include "game/shell/pause.h"
+#include "game/shell/slider.h"
+
+namespace game::shell {
+
+// The title slides 132 px in 17 frames, from view y -30 to rest at 102.
+void register_game_over(engine::World& world) {
+  engine::TypeDef title =
+      object_of_row<Slider>("object193", slider_row("object193"), {.sprite = "spr_object193", .depth = kScreenButtonDepth});
+  title.vars.add("t", &Slider::t).add("glide", &Slider::glide);
+  world.types().add(title);
+  world.types().add(plain("object194", {.sprite = "spr_object194", .depth = kScreenDepth}));
+}
+
+}  // namespace game::shell

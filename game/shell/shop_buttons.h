@@ -1,0 +1,102 @@
+#pragma once
+// The shop's family buttons (kn1-kn8 for the firearm families, km1-km3 for
+// the melee families) and the firearm families' ammo buttons (kn1a-kn8a):
+// one row per family, one class for each kind of button. A family button
+// sells its family one tier after the other and puts what it sells in the
+// hero's hands at once; an ammo button sells packs of 50 rounds for the
+// family's firearm of the tier the family owns.
+#include <array>
+#include <optional>
+
+#include "engine/point.h"
+#include "engine/world.h"
+#include "game/common/hero.h"
+#include "game/common/state.h"
+#include "game/shell/shop_button.h"
+
+namespace game::shell {
+
+// Firearms or melee weapons: what a sale selects, owns, gives up and shows.
+struct WeaponKind {
+  const char* group;                    // every object of the kind: weaponhas, weamonhas
+  double GameState::*selected;          // weapon, weamon
+  double* (GameState::*owned)(double);  // the owned flag of a number
+  int (*icon_frame)(int number);
+  void (*take_up)(Hero&);  // the selected number's object at the hero, its icon showing
+};
+
+const WeaponKind& firearm_kind();
+const WeaponKind& melee_kind();
+
+// What a press asks and takes. A free tier makes no money test and takes
+// nothing; an unsold one (owned from a game's start) only pulses.
+struct Price {
+  enum Kind { unsold, priced, free } kind = priced;
+  double above = 0;  // a sale needs money strictly above this
+  double takes = 0;
+};
+
+struct Tier {
+  int number;  // the firearm or melee number
+  Price price;
+};
+
+struct AmmoRow {
+  const char* button;
+  std::array<const char*, 3> flags;
+  std::array<Price, 3> prices;  // a pack for the family's firearm of each tier
+};
+
+struct FamilyRow {
+  const char* button;
+  const WeaponKind* kind;
+  std::array<const char*, 3> flags;  // by tier; null: the button has no such flag
+  std::array<Tier, 3> tiers;         // in the order the button sells them
+  double column;                     // the column's reach from its screen, before its 5 degree turn
+  const char* next;                  // the family the layout and a tier-1 sale add; null: none
+  std::optional<AmmoRow> ammo;
+};
+
+inline constexpr int kAmmoPack = 50;
+
+const std::array<FamilyRow, 11>& shop_families();
+// The row of a family button, or null (for null too).
+const FamilyRow* shop_family(const char* button);
+
+// A new family button (at its first tier) and ammo button in the family's
+// column about a screen at `screen`.
+void lay_out_family(engine::World& world, const FamilyRow& row, engine::Point screen);
+// Every copy of the family's button at the tier, its lower flags 0, the
+// tier shown at once.
+void give_tier(engine::World& world, const FamilyRow& row, int tier);
+
+class FamilyButton : public TieredButton {
+ public:
+  explicit FamilyButton(const FamilyRow& row) : row_(row) {}
+  void on_create() override;
+  void on_step() override;
+  void on_touch_pressed() override;
+  void on_draw(engine::Drawing& d) override;
+
+ private:
+  void settle();
+  void sell(int tier, Hero& hero);
+  bool owns(int tier) const;
+  const FamilyRow& row_;
+};
+
+class AmmoButton : public TieredButton {
+ public:
+  explicit AmmoButton(const FamilyRow& row) : row_(row) {}
+  void on_create() override;
+  void on_step() override;
+  void on_touch_pressed() override;
+
+ private:
+  void follow_owned();
+  const FamilyRow& row_;
+};
+
+void register_shop_buttons(engine::World& world);
+
+}  // namespace game::shell
