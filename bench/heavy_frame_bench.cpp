@@ -35,7 +35,7 @@ class HeavyFrame {
  public:
   explicit HeavyFrame(unsigned parts) : parts_(parts), world_(assets().catalogue, canvas_, services_, 11) {
     game::install(world_);
-    game::start(world_, {});
+    game::start(world_, {.room = "level1"});
     hero_ = game::hero(world_);
     hero_->level = 10;
     hero_->ll = 0;
