@@ -57,8 +57,8 @@ void LightningFork::make_shape() {
     _x += r.random(_ml) * cos_deg(mb_dir);
     _y += r.random(_ml) * -sin_deg(mb_dir);
     mb_dir += -30 + r.random(60);
-    if (mb_dir > 340) mb_dir -= r.random(60);
-    if (mb_dir < 200) mb_dir += r.random(60);
+    if (engine::gt(mb_dir, 340)) mb_dir -= r.random(60);
+    if (engine::lt(mb_dir, 200)) mb_dir += r.random(60);
   }
 }
 
