@@ -169,8 +169,11 @@ class Canvas {
   virtual void submit(const DrawCommand& command) = 0;
 
   // Surfaces can be lost (a device reset): surface_exists then answers
-  // false and the owner makes a new one.
-  virtual SurfaceId create_surface(int width, int height) = 0;
+  // false and the owner makes a new one. A surface holds its fill until
+  // something draws into it, wherever its frames are replayed; one wider or
+  // taller than largest_surface() cannot be made.
+  virtual SurfaceId create_surface(int width, int height, Colour fill, double fill_alpha) = 0;
+  virtual int largest_surface() const = 0;
   virtual bool surface_exists(SurfaceId surface) const = 0;
   virtual void free_surface(SurfaceId surface) = 0;
   virtual TextureExtent texture_extent(SurfaceId surface) const = 0;

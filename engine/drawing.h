@@ -7,6 +7,7 @@
 // top-left corner is subtracted) and the surface's own pixels while a surface
 // is. An alpha may lie outside 0..1: it is clamped when drawing, and a shape
 // at alpha 0 or below is not drawn at all.
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -64,7 +65,11 @@ class Drawing {
   // state plays no part.
   void lines(std::vector<LineSegment> segments, Blend blend);
 
-  SurfaceId create_surface(int width, int height) { return canvas_.create_surface(width, height); }
+  // Transparent until drawn into, unless given a fill; kNoSurface beyond largest_surface().
+  SurfaceId create_surface(int width, int height, Colour fill = kBlack, double fill_alpha = 0) {
+    return canvas_.create_surface(width, height, fill, std::clamp(fill_alpha, 0.0, 1.0));
+  }
+  int largest_surface() const { return canvas_.largest_surface(); }
   bool surface_exists(SurfaceId surface) const { return canvas_.surface_exists(surface); }
   // Freeing the current target returns drawing to the screen first.
   void free_surface(SurfaceId surface);

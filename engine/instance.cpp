@@ -73,9 +73,19 @@ void Instance::set_vspeed(double v) {
   components_changed();
 }
 
+// Friction changes the speed of thousands of instances a step and leaves
+// their direction: its cosine and sine are kept until it turns.
+void Instance::aim() {
+  if (direction_ == aimed_) return;
+  aimed_ = direction_;
+  unit_x_ = dcos(direction_);
+  unit_y_ = dsin(direction_);
+}
+
 void Instance::polar_changed() {
-  hspeed_ = speed_ * dcos(direction_);
-  vspeed_ = -speed_ * dsin(direction_);
+  aim();
+  hspeed_ = speed_ * unit_x_;
+  vspeed_ = -speed_ * unit_y_;
 }
 
 // Speed and direction follow the components. While the motion stays on the
@@ -86,7 +96,8 @@ void Instance::components_changed() {
     speed_ = 0;
     return;
   }
-  double ux = dcos(direction_), uy = -dsin(direction_);
+  aim();
+  double ux = unit_x_, uy = -unit_y_;
   double cross = hspeed_ * uy - vspeed_ * ux;
   double size = std::hypot(hspeed_, vspeed_);
   if (std::fabs(cross) <= 1e-12 * size) {

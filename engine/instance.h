@@ -130,6 +130,7 @@ class Instance {
  private:
   friend class World;
   void components_changed();
+  void aim();
   void polar_changed();
   void shape_changed();
   void apply_motion();          // friction, gravity; position is moved by the world
@@ -149,6 +150,7 @@ class Instance {
   std::uint64_t blocked_frame_ = 0;
   double x_ = 0, y_ = 0, xstart_ = 0, ystart_ = 0;
   double speed_ = 0, direction_ = 0, hspeed_ = 0, vspeed_ = 0;
+  double aimed_ = 0, unit_x_ = 1, unit_y_ = 0;  // the direction whose cosine and sine these are
   SpriteId sprite_ = kNoSprite;
   SpriteId mask_ = kNoSprite;
   double xscale_ = 1, yscale_ = 1;

@@ -11,11 +11,17 @@ void RecordingCanvas::submit(const DrawCommand& command) {
   commands_.push_back(command);
 }
 
-SurfaceId RecordingCanvas::create_surface(int width, int height) {
-  if (width <= 0 || height <= 0) return kNoSurface;
+SurfaceId RecordingCanvas::create_surface(int width, int height, Colour fill, double fill_alpha) {
+  if (width <= 0 || height <= 0 || width > largest_ || height > largest_) return kNoSurface;
   SurfaceId id = next_surface_++;
-  surfaces_[id] = {width, height};
+  surfaces_[id] = {width, height, fill, fill_alpha};
   return id;
+}
+
+void RecordingCanvas::set_largest_surface(int side) {
+  largest_ = side;
+  std::erase_if(surfaces_, [side](const auto& entry) { return entry.second.width > side || entry.second.height > side; });
+  if (target_ != kScreen && !surface_exists(target_)) target_ = kScreen;
 }
 
 bool RecordingCanvas::surface_exists(SurfaceId surface) const { return surfaces_.count(surface) != 0; }

@@ -9,10 +9,16 @@
 
 namespace engine {
 
+// A surface's size, and what it holds until something draws into it.
 struct SurfaceSize {
   int width = 0;
   int height = 0;
+  Colour fill = kBlack;
+  double fill_alpha = 0;
 };
+
+// A side every device takes; a backend that knows its own limit says so.
+inline constexpr int kSafeSurfaceSide = 4096;
 
 class RecordingCanvas final : public Canvas {
  public:
@@ -21,7 +27,10 @@ class RecordingCanvas final : public Canvas {
   void end_frame() override;
   void submit(const DrawCommand& command) override;
 
-  SurfaceId create_surface(int width, int height) override;
+  SurfaceId create_surface(int width, int height, Colour fill, double fill_alpha) override;
+  int largest_surface() const override { return largest_; }
+  // The device's limit; surfaces beyond a lowered limit are lost.
+  void set_largest_surface(int side);
   bool surface_exists(SurfaceId surface) const override;
   void free_surface(SurfaceId surface) override;
   TextureExtent texture_extent(SurfaceId surface) const override;
@@ -40,6 +49,7 @@ class RecordingCanvas final : public Canvas {
   SurfaceId next_surface_ = kScreen + 1;
   SurfaceId target_ = kScreen;
   int frames_ = 0;
+  int largest_ = kSafeSurfaceSide;
 };
 
 }  // namespace engine

@@ -7,13 +7,19 @@
 
 namespace engine {
 
+namespace {
+// Any fixed change of the seed gives an unrelated stream: reseeding mixes it.
+constexpr std::uint64_t kParticleStream = 0x70A271C1E5ull;
+}  // namespace
+
 World::World(const Catalogue& art, Canvas& canvas, Services& services, std::uint64_t seed)
     : art_(art),
       services_(services),
       types_(art),
       random_(seed),
+      particle_random_(seed ^ kParticleStream),
       drawing_(canvas, art),
-      particles_(random_) {}
+      particles_(particle_random_) {}
 
 World::~World() = default;
 
@@ -60,6 +66,7 @@ Handle World::create(TypeId type, double x, double y) {
   if (by_type_.size() < static_cast<std::size_t>(types_.count())) {
     by_type_.resize(static_cast<std::size_t>(types_.count()));
     grids_.resize(static_cast<std::size_t>(types_.count()));
+    grid_kept_.resize(static_cast<std::size_t>(types_.count()));
   }
   by_type_[static_cast<std::size_t>(type)].push_back(inst);
   mark_dirty(*inst);
@@ -174,12 +181,25 @@ void World::mark_dirty(Instance& inst) {
 void World::refresh_grids() {
   for (Instance* i : dirty_) {
     i->grid_dirty_ = false;
+    if (!grid_kept_[static_cast<std::size_t>(i->type_)]) continue;
     SpatialGrid& g = grids_[static_cast<std::size_t>(i->type_)];
     Shape s = i->shape();
     if (i->live_ && s.sprite) g.set(i->handle_.slot, bounds(s));
     else g.remove(i->handle_.slot);
   }
   dirty_.clear();
+}
+
+// A type's grid is kept from the first look for that type on: thousands of
+// glows and gore chunks that nothing tests cost nothing to move.
+void World::keep_grid(TypeId type) {
+  auto t = static_cast<std::size_t>(type);
+  if (grid_kept_[t]) return;
+  grid_kept_[t] = true;
+  for (Instance* i : by_type_[t]) {
+    Shape s = i->shape();
+    if (i->live_ && s.sprite) grids_[t].set(i->handle_.slot, bounds(s));
+  }
 }
 
 }  // namespace engine

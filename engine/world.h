@@ -45,6 +45,9 @@ class World {
   // Parts of the platform the game reaches through the world.
   const Catalogue& art() const { return art_; }
   Random& random() { return random_; }
+  // The particle systems' own stream, seeded from the run's seed. Effects
+  // that only show draw from it too, so they never shift the game's draws.
+  Random& particle_random() { return particle_random_; }
   Input& input() { return input_; }
   const Input& input() const { return input_; }
   View& view() { return view_; }
@@ -157,6 +160,7 @@ class World {
 
   void mark_dirty(Instance& inst);
   void refresh_grids();
+  void keep_grid(TypeId type);
   template <class F>
   void candidates(TypeId type, const Box& area, F&& f);
   bool blocked_by_solid(Instance& inst);
@@ -165,6 +169,7 @@ class World {
   Services& services_;
   TypeRegistry types_;
   Random random_;
+  Random particle_random_;
   Input input_;
   View view_;
   Drawing drawing_;
@@ -181,6 +186,7 @@ class World {
   std::vector<Instance*> order_;                // creation order, reclaimed between frames
   std::vector<std::vector<Instance*>> by_type_;  // per type, creation order
   std::vector<SpatialGrid> grids_;               // per type
+  std::vector<char> grid_kept_;                  // per type: looked for, so its grid is kept
   std::vector<Instance*> dirty_;
   std::vector<Instance*> timed_;  // those with a timer armed since their last pass, creation order
   std::vector<Instance*> timed_pass_;

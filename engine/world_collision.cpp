@@ -14,6 +14,7 @@ void World::candidates(TypeId type, const Box& area, F&& f) {
   keys.swap(keys_scratch_);  // reuse the buffer; a nested query just gets a fresh one
   for (TypeId t : types_.info(type).family) {
     if (static_cast<std::size_t>(t) >= grids_.size()) continue;
+    keep_grid(t);
     grids_[static_cast<std::size_t>(t)].query(area, keys);
     bool go_on = true;
     for (std::uint32_t key : keys) {

@@ -69,7 +69,14 @@ void Renderer::draw(const std::vector<DrawCommand>& commands, const std::map<Sur
   listed_ = nullptr;
 }
 
+int Renderer::largest_texture() const {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_, &info) != 0) return 0;
+  return std::min(info.max_texture_width, info.max_texture_height);
+}
+
 void Renderer::flush_textures() {
+  mirrors_.clear();
   pictures_.clear();
   text_.clear();
 }
@@ -106,7 +113,8 @@ SDL_Texture* Renderer::surface_texture(SurfaceId surface) {
   if (!texture) return nullptr;
   SDL_Texture* current = target_;
   bind(texture.get());
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_Color fill = sdl_colour(size.fill, size.fill_alpha);
+  SDL_SetRenderDrawColor(renderer_, fill.r, fill.g, fill.b, fill.a);
   SDL_RenderClear(renderer_);
   bind(current);
   return surfaces_.emplace(surface, Surface{std::move(texture), size}).first->second.texture.get();
@@ -160,9 +168,39 @@ void Renderer::paint(const DrawSprite& sprite) {
   SDL_FRect where{to_float(sprite.x - ox), to_float(sprite.y - oy), to_float(size.x * sx), to_float(size.y * sy)};
   SDL_FPoint pivot{to_float(ox), to_float(oy)};
   int flip = (sprite.xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (sprite.yscale < 0 ? SDL_FLIP_VERTICAL : 0);
+  // A picture only turned about, as every fighter facing the other way is,
+  // is its mirrored copy: SDL's software renderer would flip it into a
+  // scratch surface at every draw, at three times the cost of the copy.
+  if (flip == SDL_FLIP_HORIZONTAL && sprite.rotation == 0) {
+    if (SDL_Texture* mirror = mirrored(texture)) {
+      modulate(mirror, sprite.tint, sprite.alpha, sprite.blend);
+      SDL_RenderCopyF(renderer_, mirror, nullptr, &where);
+      return;
+    }
+  }
   modulate(texture, sprite.tint, sprite.alpha, sprite.blend);
   // SDL turns clockwise on a y-down screen; the game's rotation is counter-clockwise.
   SDL_RenderCopyExF(renderer_, texture, nullptr, &where, -sprite.rotation, &pivot, static_cast<SDL_RendererFlip>(flip));
+}
+
+// Made once by flipping the picture into a target of its size; null when
+// the renderer cannot, and the flip is done at every draw instead.
+SDL_Texture* Renderer::mirrored(SDL_Texture* texture) {
+  if (auto found = mirrors_.find(texture); found != mirrors_.end()) return found->second.get();
+  SDL_Point size = texture_size(texture);
+  TexturePtr mirror(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+  if (mirror) {
+    SDL_Texture* current = target_;
+    bind(mirror.get());
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    modulate(texture, kWhite, 1, Blend::normal);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopyEx(renderer_, texture, nullptr, nullptr, 0, nullptr, SDL_FLIP_HORIZONTAL);
+    bind(current);
+    SDL_SetTextureBlendMode(mirror.get(), SDL_BLENDMODE_BLEND);
+  }
+  return mirrors_.emplace(texture, std::move(mirror)).first->second.get();
 }
 
 void Renderer::paint(const DrawStretched& sprite) {

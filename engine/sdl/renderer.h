@@ -28,12 +28,15 @@ class Renderer {
   Renderer& operator=(const Renderer&) = delete;
 
   // One frame's commands in order. Surfaces are made on first use from
-  // `surfaces` (id -> size) and keep their content across frames; those no
-  // longer listed are released. Drawing ends with the screen as the target.
+  // `surfaces` (id -> size and fill) and keep their content across frames;
+  // those no longer listed are released. Drawing ends with the screen as the
+  // target.
   void draw(const std::vector<DrawCommand>& commands, const std::map<SurfaceId, SurfaceSize>& surfaces);
 
   // Where the sprites and backgrounds come from, to paint them ahead of their first draw.
   PictureCache& pictures() { return pictures_; }
+  // The device's largest texture side; 0 when it names none.
+  int largest_texture() const;
   // Pictures and texts are painted again when next drawn.
   void flush_textures();
   // SDL_RENDER_TARGETS_RESET: surface contents are gone.
@@ -64,6 +67,7 @@ class Renderer {
   void forget_lost_surfaces();
   SDL_Texture* surface_texture(SurfaceId surface);
   void bind(SDL_Texture* target);
+  SDL_Texture* mirrored(SDL_Texture* texture);
 
   SDL_Renderer* renderer_;
   SDL_Surface* screen_;
@@ -75,6 +79,7 @@ class Renderer {
   int logical_height_ = 0;
   const std::map<SurfaceId, SurfaceSize>* listed_ = nullptr;  // during draw()
   std::map<SurfaceId, Surface> surfaces_;
+  std::map<SDL_Texture*, TexturePtr> mirrors_;  // by the picture they mirror
   SDL_Texture* target_ = nullptr;  // null: the screen
   bool dropping_ = false;          // the target surface no longer exists
 };

@@ -63,8 +63,9 @@ std::pair<int, int> SdlServices::window_position() const {
   return {x, y};
 }
 
+// A fullscreen window has no place on the desktop to move to.
 void SdlServices::set_window_position(int x, int y) {
-  if (window_) SDL_SetWindowPosition(window_, x, y);
+  if (window_ && !(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN)) SDL_SetWindowPosition(window_, x, y);
 }
 
 std::pair<int, int> SdlServices::display_size() const {

@@ -43,6 +43,7 @@ class SdlServices final : public Services {
   void open_link(const std::string& url) override;
   void request_banner(const BannerRequest& request) override;
   std::pair<int, int> window_position() const override;
+  // Does nothing while the window is fullscreen.
   void set_window_position(int x, int y) override;
   std::pair<int, int> display_size() const override;
   void warn(const std::string& line) override;

@@ -72,12 +72,22 @@ SoftGlow::SoftGlow() : texels_{0}, lit_(kDiscSize, {0, 0}) {
     }
 }
 
+// Discs mostly come in runs of one colour: the lights of the last one serve
+// the next.
+const std::vector<Uint32>& SoftGlow::lights_for(SDL_Color mod) const {
+  Uint32 key = static_cast<Uint32>(mod.r) << 24 | static_cast<Uint32>(mod.g) << 16 | mod.b << 8 | mod.a;
+  if (lights_.empty() || key != lights_key_) {
+    lights_.resize(texels_.size());
+    std::transform(texels_.begin(), texels_.end(), lights_.begin(), [mod](Uint32 t) { return light(t, mod); });
+    lights_key_ = key;
+  }
+  return lights_;
+}
+
 void SoftGlow::add(const SoftScreen& screen, const DrawGradientCircle& circle) const {
   std::optional<CopyFootprint> footprint = copy_footprint(screen, disc_rect(circle), kDiscSize, kDiscSize);
   if (!footprint) return;
-  SDL_Color mod = sdl_colour(circle.centre, circle.alpha);
-  std::vector<Uint32> lights(texels_.size());
-  std::transform(texels_.begin(), texels_.end(), lights.begin(), [mod](Uint32 t) { return light(t, mod); });
+  const std::vector<Uint32>& lights = lights_for(sdl_colour(circle.centre, circle.alpha));
 
   SDL_Surface* surface = screen.surface;
   if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;

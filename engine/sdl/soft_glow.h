@@ -25,6 +25,9 @@ class SoftGlow {
   std::vector<Uint32> texels_;            // the distinct texels; the first one gives no light
   std::vector<std::uint16_t> codes_;      // per texel of the disc: its index in texels_
   std::vector<std::pair<int, int>> lit_;  // per row of the disc: first and one past the last lit column
+  const std::vector<Uint32>& lights_for(SDL_Color mod) const;
+  mutable std::vector<Uint32> lights_;    // each texel's light under the latest colour and alpha
+  mutable Uint32 lights_key_ = 0;
 };
 
 }  // namespace engine::sdl

@@ -39,7 +39,9 @@ class Loop {
  public:
   Loop(Window& window, World& world, RecordingCanvas& canvas, Renderer& renderer, const SdlServices& services,
        const LoopOptions& options)
-      : window_(window), world_(world), canvas_(canvas), renderer_(renderer), services_(services), options_(options) {}
+      : window_(window), world_(world), canvas_(canvas), renderer_(renderer), services_(services), options_(options) {
+    if (int side = renderer_.largest_texture(); side > 0) canvas_.set_largest_surface(side);
+  }
 
   void run() {
     Uint64 last = SDL_GetPerformanceCounter();

@@ -126,8 +126,9 @@ std::vector<SpriteRow> stage_sprites() {
                   .paint = [](Paint& p, int) { paint_exit(p, "EXIT", make_colour(90, 230, 140)); }});
   rows.push_back({.name = "spr_got", .width = 80, .height = 480, .origin_x = 40, .origin_y = 0,
                   .paint = [](Paint& p, int) { paint_exit(p, "GO", style::kGold); }});
-  // Props stand on their foot (bottom middle).
-  rows.push_back({.name = "spr_object10", .width = 70, .height = 220, .origin_x = 35, .origin_y = 220,
+  // Props stand on their foot (bottom middle). The lamp stands on the
+  // pavement at y 300 with its head below the HUD's bars.
+  rows.push_back({.name = "spr_object10", .width = 70, .height = 160, .origin_x = 35, .origin_y = 160,
                   .paint = [](Paint& p, int) { paint_lamp(p); }});
   rows.push_back({.name = "spr_object29", .width = 200, .height = 80, .origin_x = 100, .origin_y = 80,
                   .paint = [](Paint& p, int) { paint_wreck(p); }});

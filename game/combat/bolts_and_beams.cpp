@@ -4,6 +4,7 @@
 #include "engine/world.h"
 #include "game/combat/combat.h"
 #include "game/combat/enemy.h"
+#include "game/common/depths.h"
 #include "game/common/hero.h"
 #include "game/common/object.h"
 
@@ -75,9 +76,9 @@ void Beam::on_step() {
 
 void register_bolts_and_beams(engine::World& world) {
   for (const StunRow& row : bolt_rows())
-    world.types().add(object_of_row<Bolt>(row.name, row, {.sprite = row.sprite}));
+    world.types().add(object_of_row<Bolt>(row.name, row, {.sprite = row.sprite, .depth = depths::kHitter}));
   for (const StunRow& row : beam_rows())
-    world.types().add(object_of_row<Beam>(row.name, row, {.sprite = row.sprite}));
+    world.types().add(object_of_row<Beam>(row.name, row, {.sprite = row.sprite, .depth = depths::kHitter}));
 }
 
 }  // namespace game::combat

@@ -2,6 +2,7 @@
 
 #include "game/combat/combat.h"
 #include "game/combat/enemy.h"
+#include "game/common/depths.h"
 #include "game/common/object.h"
 
 namespace game::combat {
@@ -61,7 +62,7 @@ void HitBox::on_timer(int index) {
 
 void register_boxes(engine::World& world) {
   for (const BoxRow& row : box_rows())
-    world.types().add(object_of_row<HitBox>(row.name, row, {.sprite = row.sprite, .visible = false}));
+    world.types().add(object_of_row<HitBox>(row.name, row, {.sprite = row.sprite, .depth = depths::kHitter, .visible = false}));
 }
 
 }  // namespace game::combat

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/common/depths.h"
 #include "game/common/object.h"
 
 namespace game::combat {
@@ -36,9 +37,8 @@ void Corpse::on_timer(int index) {
 }
 
 void register_corpses(engine::World& world) {
-  // Behind the living.
   for (const CorpseRow& row : kRows)
-    world.types().add(object_of_row<Corpse>(row.object, row, {.sprite = row.dying, .depth = 10}));
+    world.types().add(object_of_row<Corpse>(row.object, row, {.sprite = row.dying, .depth = depths::kCorpse}));
 }
 
 }  // namespace game::combat

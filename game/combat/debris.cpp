@@ -5,6 +5,7 @@
 
 #include "engine/real.h"
 #include "game/combat/combat.h"
+#include "game/common/depths.h"
 #include "game/common/object.h"
 
 namespace game::combat {
@@ -133,16 +134,16 @@ void throw_gore(engine::World& world, double x, double y, int count) {
 void register_debris(engine::World& world) {
   auto& types = world.types();
   const std::vector<std::string> floor{"object14"};
-  types.add(plain("object14", {.sprite = "spr_floor", .solid = true}));
-  types.add(object<Casing>("bull", {.sprite = "spr_bull", .collides_with = floor}));
-  engine::TypeDef gore = object<Gore>("objClassicGore1", {.sprite = "spr_objClassicGore1", .collides_with = floor});
+  types.add(plain("object14", {.sprite = "spr_floor", .depth = depths::kFloor, .solid = true}));
+  types.add(object<Casing>("bull", {.sprite = "spr_bull", .depth = depths::kDebris, .collides_with = floor}));
+  engine::TypeDef gore = object<Gore>("objClassicGore1", {.sprite = "spr_objClassicGore1", .depth = depths::kDebris, .collides_with = floor});
   gore.vars.add("fade", &Gore::fade);
   types.add(gore);
   engine::TypeDef stain =
-      object<Stain>("objClassicGore1_stain", {.sprite = "spr_objClassicGore1_stain", .collides_with = floor});
+      object<Stain>("objClassicGore1_stain", {.sprite = "spr_objClassicGore1_stain", .depth = depths::kDebris, .collides_with = floor});
   stain.vars.add("fade", &Stain::fade);
   types.add(stain);
-  types.add(object<Blood>("objBlood", {.sprite = "spr_objBlood", .collides_with = floor}));
+  types.add(object<Blood>("objBlood", {.sprite = "spr_objBlood", .depth = depths::kDebris, .collides_with = floor}));
   types.add(object<BloodSpurt>("objBloodCreator", {.visible = false}));
 }
 

@@ -8,6 +8,7 @@
 #include "game/combat/debris.h"
 #include "game/combat/enemy_hits.h"
 #include "game/combat/spawner.h"
+#include "game/common/depths.h"
 #include "game/common/hero.h"
 #include "game/common/object.h"
 #include "game/common/state.h"
@@ -207,7 +208,7 @@ void register_enemies(engine::World& world) {
   register_spawner(world);
   auto ids = resolved_ids<EnemyIds>(world.types());
   for (const EnemyKind& k : enemy_kinds()) {
-    engine::TypeDef def = object_of_row<Enemy>(k.object, k, ids, {.sprite = k.sprites->rise});
+    engine::TypeDef def = object_of_row<Enemy>(k.object, k, ids, {.sprite = k.sprites->rise, .depth = depths::kEnemy});
     def.vars.add("gp", &Enemy::gp).add("run", &Enemy::run).add("stt", &Enemy::stt);
     world.types().add(def);
   }

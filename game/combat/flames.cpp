@@ -4,6 +4,7 @@
 #include "game/combat/combat.h"
 #include "game/combat/flame_emitter.h"
 #include "game/combat/sprite_flame.h"
+#include "game/common/depths.h"
 #include "game/common/glow_disc.h"
 #include "game/common/hero.h"
 #include "game/common/object.h"
@@ -101,13 +102,13 @@ void RisingDisc::on_draw(engine::Drawing& d) { draw_glow_disc(world(), d, x(), y
 void register_flames(engine::World& world) {
   auto& types = world.types();
   for (const FlameRow& row : flame_rows()) {
-    engine::TypeDef def = object_of_row<Flame>(row.name, row, {.sprite = row.sprite, .depth = kFireDepth});
+    engine::TypeDef def = object_of_row<Flame>(row.name, row, {.sprite = row.sprite, .depth = depths::kHitter});
     def.vars.add("size", &Flame::size);
     if (!row.lifetime) def.vars.add("alpha", &Flame::opacity);
     types.add(def);
   }
   for (const RisingDiscRow& row : rising_disc_rows()) {
-    engine::TypeDef def = object_of_row<RisingDisc>(row.name, row, {.sprite = row.sprite, .depth = kFireDepth});
+    engine::TypeDef def = object_of_row<RisingDisc>(row.name, row, {.sprite = row.sprite, .depth = depths::kHitter});
     def.vars.add("size", &RisingDisc::size);
     types.add(def);
   }

@@ -11,9 +11,6 @@
 
 namespace game::combat {
 
-// Drawn over the fighters, under the HUD.
-inline constexpr double kFireDepth = -10;
-
 struct FlameRow {
   const char* name;
   const char* sprite;  // the reach, as a disc mask

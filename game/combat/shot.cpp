@@ -5,6 +5,7 @@
 #include "engine/real.h"
 #include "game/combat/combat.h"
 #include "game/combat/enemy.h"
+#include "game/common/depths.h"
 #include "game/common/object.h"
 
 namespace game::combat {
@@ -92,7 +93,7 @@ Hit Shot::hit_of(const ShotEntry& entry) const {
 void register_shots(engine::World& world) {
   auto ids = resolved_ids<ShotIds>(world.types());
   for (const ShotRow& row : shot_rows())
-    world.types().add(object_of_row<Shot>(row.name, row, ids, {.sprite = row.sprite}));
+    world.types().add(object_of_row<Shot>(row.name, row, ids, {.sprite = row.sprite, .depth = depths::kHitter}));
 }
 
 }  // namespace game::combat

@@ -1,7 +1,7 @@
 #include "game/combat/sprite_flame.h"
 
 #include "engine/real.h"
-#include "game/combat/flames.h"
+#include "game/common/depths.h"
 #include "game/common/object.h"
 
 namespace game::combat {
@@ -37,7 +37,7 @@ class SpriteFlame : public engine::Instance {
 }  // namespace
 
 void register_sprite_flame(engine::World& world) {
-  world.types().add(object<SpriteFlame>("flame", {.sprite = "spr_flame", .depth = kFireDepth}));
+  world.types().add(object<SpriteFlame>("flame", {.sprite = "spr_flame", .depth = depths::kHitter}));
 }
 
 }  // namespace game::combat

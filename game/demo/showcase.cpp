@@ -8,6 +8,7 @@
 #include "engine/drawing.h"
 #include "engine/instance.h"
 #include "game/common/glow_disc.h"
+#include "game/shell/rain.h"
 
 namespace game::demo {
 
@@ -79,27 +80,7 @@ class Stage : public Instance {
  public:
   double health = 100;
   engine::SystemId rain = -1;
-  void on_create() override {
-    engine::Particles& p = world().particles();
-    rain = p.create_system(-10);
-    world().set_particle_owner(rain, *this);
-    engine::ParticleType drop;
-    drop.size = {0.1, 0.2};
-    drop.orientation_relative = true;
-    drop.speed = {7, 15, 0.05};
-    drop.direction = {200, 230};
-    drop.alpha_start = 1;
-    drop.alpha_end = 0;
-    drop.colour_start = 16711680;
-    drop.colour_end = 8388608;
-    drop.life_min = 50;
-    drop.life_max = 100;
-    drop.additive = true;
-    engine::EmitterId e = p.create_emitter(rain);
-    p.region(e, 20, 1200, 2, 3, engine::RegionShape::ellipse);
-    p.stream(e, p.create_type(drop), 50);
-    for (int k = 0; k < 50; ++k) p.update(rain);
-  }
+  void on_create() override { rain = shell::start_rain(world(), *this, 20, 1200); }
   void on_destroy() override { world().particles().destroy_system(rain); }
   void on_room_end() override { world().particles().destroy_system(rain); }
   void on_step() override {

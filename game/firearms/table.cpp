@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "game/common/depths.h"
 #include "game/common/object.h"
 #include "game/firearms/frame.h"
 
@@ -130,7 +131,7 @@ void register_firearms(engine::World& world) {
   for (const FirearmNumber& n : firearm_numbers()) {
     const FirearmRow& row = kRows[static_cast<std::size_t>(n.number - 1)];
     engine::TypeDef def =
-        object_of_row<Firearm>(n.object, row, {.parent = "weaponhas", .visible = false, .persistent = true});
+        object_of_row<Firearm>(n.object, row, {.parent = "weaponhas", .depth = depths::kHero, .visible = false, .persistent = true});
     if (const char* sprite = own_sprite(n.number)) def.sprite = sprite;
     def.vars.add("can", &Firearm::can);
     types.add(def);

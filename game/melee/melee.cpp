@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/real.h"
+#include "game/common/depths.h"
 #include "game/common/hero.h"
 #include "game/common/keys.h"
 #include "game/common/object.h"
@@ -81,7 +82,7 @@ void register_melee(engine::World& world) {
   types.add(plain("weamonhas", {.visible = false, .persistent = true}));
   for (const MeleeRow& row : melee_rows()) {
     engine::TypeDef def =
-        object_of_row<MeleeObject>(row.object, row, {.parent = "weamonhas", .visible = false, .persistent = true});
+        object_of_row<MeleeObject>(row.object, row, {.parent = "weamonhas", .depth = depths::kHero, .visible = false, .persistent = true});
     if (row.chain != Chain::none) {
       def.sprite = "spr_" + std::string(row.object);
       def.vars.add("com", &MeleeObject::com);

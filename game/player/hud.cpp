@@ -6,6 +6,7 @@
 #include "engine/drawing.h"
 #include "engine/real.h"
 #include "game/common/colours.h"
+#include "game/common/depths.h"
 #include "game/common/draw_text_ol.h"
 #include "game/common/hero.h"
 #include "game/common/object.h"
@@ -22,11 +23,6 @@ const std::array<BarRow, 2> kBars = {{
     {"HP", 262, 430, 526, 456, colours::kRed, colours::kDarkGreen, true, true},
     {"SCALA", 8, 104, 351, 136, colours::kRed, colours::kGreen, false, false},
 }};
-
-// The second bar lies under the frame object187 draws round it.
-constexpr double kPanelDepth = -1003;
-constexpr double kMainBarDepth = -1000;
-constexpr double kSecondBarDepth = -998;
 
 void text_at(engine::Drawing& d, engine::World& w, double dx, double dy, const std::string& text) {
   engine::Point p = w.view().at(dx, dy);
@@ -91,10 +87,10 @@ void HealthBar::on_draw(engine::Drawing& d) {
 
 void register_hud(engine::World& world) {
   auto& types = world.types();
-  types.add(object<Panel>("panel", {.depth = kPanelDepth}));
+  types.add(object<Panel>("panel", {.depth = depths::kPanel}));
   for (const BarRow& row : kBars)
     types.add(object_of_row<HealthBar>(row.object, row,
-                                       {.depth = row.keeps_health ? kMainBarDepth : kSecondBarDepth}));
+                                       {.depth = row.keeps_health ? depths::kHud : depths::kSecondBar}));
 }
 
 }  // namespace game

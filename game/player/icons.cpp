@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/drawing.h"
+#include "game/common/depths.h"
 #include "game/common/enemy_states.h"
 #include "game/common/hero.h"
 #include "game/common/keys.h"
@@ -37,16 +38,13 @@ struct Overlay {
 
 // The frame of the second health bar, and the pressed looks of F and D.
 const std::array<Overlay, 3> kOverlays = {{
-    {{"object187", "sprite194", {180, 120}}, -999},
-    {{"object188", "sprite153", {200, 60}}, -1001},
-    {{"object189", "sprite153", {70, 60}}, -1001},
+    {{"object187", "sprite194", {180, 120}}, depths::kSecondBarFrame},
+    {{"object188", "sprite153", {200, 60}}, depths::kPressedIcon},
+    {{"object189", "sprite153", {70, 60}}, depths::kPressedIcon},
 }};
 
 // Clear of the keys, the icons and the HUD texts.
 const PinRow kTapTarget = {"object13", "spr_object13", {560, 45}};
-
-constexpr double kIconDepth = -1000;
-constexpr double kFollowerDepth = -1002;
 
 }  // namespace
 
@@ -90,12 +88,12 @@ void TapTarget::on_touch_pressed() {
 void register_icons(engine::World& world) {
   auto& types = world.types();
   for (const IconRow& row : kIcons)
-    types.add(object_of_row<WeaponIcon>(row.key.pin.object, row, {.sprite = row.key.pin.sprite, .depth = kIconDepth}));
+    types.add(object_of_row<WeaponIcon>(row.key.pin.object, row, {.sprite = row.key.pin.sprite, .depth = depths::kHud}));
   for (const Overlay& o : kOverlays)
     types.add(object_of_row<Pinned>(o.pin.object, o.pin, {.sprite = o.pin.sprite, .depth = o.depth}));
-  types.add(object<IconFollower>("EE", {.sprite = "sprite23", .depth = kFollowerDepth}));
+  types.add(object<IconFollower>("EE", {.sprite = "sprite23", .depth = depths::kIconFollower}));
   types.add(
-      object_of_row<TapTarget>(kTapTarget.object, kTapTarget, {.sprite = kTapTarget.sprite, .depth = kIconDepth}));
+      object_of_row<TapTarget>(kTapTarget.object, kTapTarget, {.sprite = kTapTarget.sprite, .depth = depths::kHud}));
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/player/onscreen_keys.h"
 
 #include "engine/drawing.h"
+#include "game/common/depths.h"
 #include "game/common/keys.h"
 #include "game/common/object.h"
 
@@ -17,9 +18,6 @@ const std::array<KeyRow, 4> kKeys = {{
     {{"object21", "sprite119", {635, 420}}, keys::kMelee, {570, 360, 120, 120}},
     {{"object22", "sprite120", {745, 420}}, keys::kFire, {700, 360, 120, 120}},
 }};
-
-// Over the play, under the banners' fades.
-constexpr double kKeyDepth = -1000;
 
 }  // namespace
 
@@ -60,7 +58,7 @@ const std::array<KeyRow, 4>& key_rows() { return kKeys; }
 
 void register_onscreen_keys(engine::World& world) {
   for (const KeyRow& row : kKeys)
-    world.types().add(object_of_row<OnscreenKey>(row.pin.object, row, {.sprite = row.pin.sprite, .depth = kKeyDepth}));
+    world.types().add(object_of_row<OnscreenKey>(row.pin.object, row, {.sprite = row.pin.sprite, .depth = depths::kHud}));
 }
 
 }  // namespace game

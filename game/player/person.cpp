@@ -4,6 +4,7 @@
 
 #include "engine/geometry.h"
 #include "engine/real.h"
+#include "game/common/depths.h"
 #include "game/common/enemy_states.h"
 #include "game/common/keys.h"
 #include "game/common/new_game.h"
@@ -223,7 +224,7 @@ class HeroSpawner : public Instance {
 
 void register_player(engine::World& world) {
   auto& types = world.types();
-  engine::TypeDef person = object<Person>("person", {.sprite = "PR", .mask = "spr_person_mask", .persistent = true});
+  engine::TypeDef person = object<Person>("person", {.sprite = "PR", .mask = "spr_person_mask", .depth = depths::kHero, .persistent = true});
   person.vars.add<Hero>("level", &Hero::level)
       .add<Hero>("hg", &Hero::hg)
       .add<Hero>("money", &Hero::money)

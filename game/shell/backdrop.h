@@ -1,8 +1,10 @@
 #pragma once
-// The level backdrop object3: the picture of the hero's level band, drawn at
-// the view's corner so it moves with the view.
+// The backdrops, drawn at the view's corner so they move with the view: the
+// level backdrop object3, the picture of the hero's level band, and the
+// fixed backdrop object26 of the rooms between levels.
 #include "engine/drawing.h"
 #include "engine/instance.h"
+#include "engine/world.h"
 
 namespace game::shell {
 
@@ -14,5 +16,12 @@ class Backdrop : public engine::Instance {
  public:
   void on_draw(engine::Drawing& d) override;
 };
+
+class FixedBackdrop : public engine::Instance {
+ public:
+  void on_draw(engine::Drawing& d) override;
+};
+
+void register_backdrops(engine::World& world);
 
 }  // namespace game::shell

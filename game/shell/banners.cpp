@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/common/colours.h"
+#include "game/common/depths.h"
 #include "game/common/draw_text_ol.h"
 #include "game/common/hero.h"
 #include "game/common/object.h"
@@ -63,7 +64,7 @@ void LevelBanner::on_draw(engine::Drawing& d) {
 
 void register_banners(engine::World& world) {
   for (const BannerRow& row : kBanners) {
-    engine::TypeDef def = object_of_row<LevelBanner>(row.name, row, {.depth = -1000});
+    engine::TypeDef def = object_of_row<LevelBanner>(row.name, row, {.depth = depths::kHud});
     def.vars.add("qwe", &LevelBanner::qwe).add("q", &LevelBanner::q);
     world.types().add(def);
   }

@@ -1,6 +1,7 @@
 #include "game/shell/exits.h"
 
 #include "engine/real.h"
+#include "game/common/depths.h"
 #include "game/common/hero.h"
 #include "game/common/object.h"
 #include "game/shell/fades.h"
@@ -53,10 +54,10 @@ void ShopExit::on_collision(engine::Instance&) {
 }
 
 void register_exits(engine::World& world) {
-  engine::TypeDef end = object<EndExit>("object46", {.sprite = "spr_object46", .collides_with = {"person"}});
+  engine::TypeDef end = object<EndExit>("object46", {.sprite = "spr_object46", .depth = depths::kExit, .collides_with = {"person"}});
   end.vars.add("tt", &EndExit::tt);
   world.types().add(end);
-  engine::TypeDef shop = object<ShopExit>("got", {.sprite = "spr_got", .collides_with = {"person"}});
+  engine::TypeDef shop = object<ShopExit>("got", {.sprite = "spr_got", .depth = depths::kExit, .collides_with = {"person"}});
   shop.vars.add("rr", &ShopExit::rr).add("t", &ShopExit::t);
   world.types().add(shop);
 }

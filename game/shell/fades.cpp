@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/real.h"
+#include "game/common/depths.h"
 #include "game/common/object.h"
 
 namespace game::shell {
@@ -50,7 +51,7 @@ void fade_out(engine::World& world) { world.create("object45", world.random().ra
 
 void register_fades(engine::World& world) {
   for (const FadeRow& row : kFades) {
-    engine::TypeDef def = object_of_row<Fade>(row.name, row, {.sprite = "sprite1102", .depth = -100000});
+    engine::TypeDef def = object_of_row<Fade>(row.name, row, {.sprite = "sprite1102", .depth = depths::kFade});
     def.vars.add("waiting", &Fade::waiting);
     world.types().add(def);
   }

@@ -1,5 +1,6 @@
 #include "game/shell/game_over.h"
 
+#include "game/common/depths.h"
 #include "game/common/object.h"
 #include "game/shell/pause.h"
 #include "game/shell/slider.h"
@@ -9,10 +10,10 @@ namespace game::shell {
 // The title slides 132 px in 17 frames, from view y -30 to rest at 102.
 void register_game_over(engine::World& world) {
   engine::TypeDef title =
-      object_of_row<Slider>("object193", slider_row("object193"), {.sprite = "spr_object193", .depth = kScreenButtonDepth});
+      object_of_row<Slider>("object193", slider_row("object193"), {.sprite = "spr_object193", .depth = depths::kScreenButton});
   title.vars.add("t", &Slider::t).add("glide", &Slider::glide);
   world.types().add(title);
-  world.types().add(plain("object194", {.sprite = "spr_object194", .depth = kScreenDepth}));
+  world.types().add(plain("object194", {.sprite = "spr_object194", .depth = depths::kScreen}));
 }
 
 }  // namespace game::shell

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/common/depths.h"
 #include "game/common/keys.h"
 #include "game/common/object.h"
 
@@ -81,10 +82,10 @@ bool resume_game(engine::World& world) {
 }
 
 void register_pause(engine::World& world) {
-  engine::TypeDef key = object<PauseKey>("pausa", {.sprite = kPin.sprite, .depth = -1000});
+  engine::TypeDef key = object<PauseKey>("pausa", {.sprite = kPin.sprite, .depth = depths::kHud});
   key.vars.add("pause", &PauseKey::pause);
   world.types().add(key);
-  world.types().add(plain("object175", {.sprite = "spr_object175", .depth = kScreenDepth}));
+  world.types().add(plain("object175", {.sprite = "spr_object175", .depth = depths::kScreen}));
 }
 
 }  // namespace game::shell

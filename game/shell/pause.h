@@ -24,10 +24,6 @@ class PauseKey : public Pinned {
 // it is until the title comes.
 bool resume_game(engine::World& world);
 
-// Pause and game-over screens over the game; their buttons over them.
-inline constexpr double kScreenDepth = -2000;
-inline constexpr double kScreenButtonDepth = -2100;
-
 void register_pause(engine::World& world);
 
 }  // namespace game::shell

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/real.h"
+#include "game/common/depths.h"
 #include "game/common/hero.h"
 #include "game/common/object.h"
 #include "game/shell/fades.h"
@@ -84,7 +85,7 @@ void PauseButton::on_timer(int index) {
 void register_pause_buttons(engine::World& world) {
   for (const PauseButtonRow& row : kButtons) {
     engine::TypeDef def = object_of_row<PauseButton>(
-        row.name, row, {.sprite = std::string("spr_") + row.name, .depth = kScreenButtonDepth});
+        row.name, row, {.sprite = std::string("spr_") + row.name, .depth = depths::kScreenButton});
     def.vars.add("r", &PauseButton::r)
         .add("qwe", &PauseButton::qwe)
         .add("Q", &PauseButton::Q)

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "game/common/depths.h"
 #include "game/common/object.h"
 #include "game/shell/fades.h"
 #include "game/shell/pause.h"
@@ -67,7 +68,7 @@ void PlacedButton::on_timer(int) {
 void register_placed_buttons(engine::World& world) {
   for (const PlacedButtonRow& row : kButtons)
     world.types().add(object_of_row<PlacedButton>(row.name, row, {.sprite = std::string("spr_") + row.name,
-                                                                   .depth = kScreenButtonDepth}));
+                                                                   .depth = depths::kScreenButton}));
 }
 
 }  // namespace game::shell

@@ -113,6 +113,11 @@ engine::RoomDef level1() {
   place(room, "object198", 80, 260);
   place(room, "Vrag", 0, 0);
   place(room, "object3", 0, 0);
+  // Lamps and wrecks along the street, the rain over the whole level and
+  // the super-mode ring's buffer.
+  for (double x = 400; x < room.width - 200; x += 1100) place(room, "object10", x, 300);
+  for (double x = 950; x < room.width - 200; x += 1700) place(room, "object29", x, 312);
+  for (const char* scenery : {"objRain3", "objRipple_control"}) place(room, scenery, 0, 0);
   // The floor: solid tiles under the walk lines (y 250 and 270), on which
   // casings, gore and blood land.
   for (double x = 0; x < room.width; x += 64) place(room, "object14", x, 322);
@@ -165,6 +170,10 @@ engine::RoomDef room5() {
                                                         {"object129", {320, 160}}, {"object130", {439, 160}},
                                                         {"magazin", {980, 218}},   {"got", {1480, 0}}};
   for (const auto& [type, at] : shop) place(room, type, at.x, at.y);
+  // The ring's buffer (B and V stand here too), the window shake, pinning
+  // the window only for a shop visit, and a glow rising where the hero comes in.
+  for (const char* scenery : {"objRipple_control", "controller1"}) place(room, scenery, 0, 0);
+  place(room, "object201", 80, 260);
   place(room, "object199", 0, 0);
   place(room, "HP", 0, 0);
   place_keys(room);

@@ -7,9 +7,6 @@
 
 namespace game::shell {
 
-// Under the hero, over the shop's screens.
-inline constexpr double kShopButtonDepth = 100;
-
 // A press pulses the button whether or not it sells: the scales grow past
 // 1.5 and shrink back to 1. A press during a pulse grows it again from
 // where it stands.

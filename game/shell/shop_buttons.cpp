@@ -7,6 +7,7 @@
 
 #include "engine/drawing.h"
 #include "engine/real.h"
+#include "game/common/depths.h"
 #include "game/common/numbering.h"
 #include "game/common/object.h"
 #include "game/player/person.h"
@@ -234,11 +235,11 @@ void register_shop_buttons(engine::World& world) {
   auto& types = world.types();
   for (const FamilyRow& row : kFamilies) {
     types.add(with_flags(
-        object_of_row<FamilyButton>(row.button, row, {.sprite = sprite_of(row.button), .depth = kShopButtonDepth}),
+        object_of_row<FamilyButton>(row.button, row, {.sprite = sprite_of(row.button), .depth = depths::kShopButton}),
         row.flags));
     if (!row.ammo) continue;
     const char* ammo = row.ammo->button;
-    types.add(with_flags(object_of_row<AmmoButton>(ammo, row, {.sprite = sprite_of(ammo), .depth = kShopButtonDepth}),
+    types.add(with_flags(object_of_row<AmmoButton>(ammo, row, {.sprite = sprite_of(ammo), .depth = depths::kShopButton}),
                          row.ammo->flags));
   }
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/real.h"
+#include "game/common/depths.h"
 #include "game/common/object.h"
 #include "game/common/state.h"
 
@@ -12,9 +13,6 @@ namespace game::shell {
 namespace {
 
 const std::array<ScreenRow, 2> kScreens{{{"magazin", &firearm_kind()}, {"magazin2", &melee_kind()}}};
-
-// Behind the buttons.
-constexpr double kScreenDepth = 200;
 
 }  // namespace
 
@@ -40,7 +38,7 @@ void ShopScreen::on_create() {
 void register_shop_screens(engine::World& world) {
   for (const ScreenRow& row : kScreens)
     world.types().add(object_of_row<ShopScreen>(row.object, row,
-                                                {.sprite = std::string("spr_") + row.object, .depth = kScreenDepth}));
+                                                {.sprite = std::string("spr_") + row.object, .depth = depths::kShopScreen}));
 }
 
 }  // namespace game::shell

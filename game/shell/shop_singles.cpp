@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/real.h"
+#include "game/common/depths.h"
 #include "game/common/object.h"
 #include "game/common/state.h"
 
@@ -75,11 +76,11 @@ void register_shop_singles(engine::World& world) {
   auto& types = world.types();
   for (const OfferRow& row : kOffers) {
     engine::TypeDef def =
-        object_of_row<Offer>(row.object, row, {.sprite = std::string("spr_") + row.object, .depth = kShopButtonDepth});
+        object_of_row<Offer>(row.object, row, {.sprite = std::string("spr_") + row.object, .depth = depths::kShopButton});
     def.vars.add("g", &ShopButton::g);
     types.add(def);
   }
-  engine::TypeDef selector = object<Selector>("object130", {.sprite = "spr_object130", .depth = kShopButtonDepth});
+  engine::TypeDef selector = object<Selector>("object130", {.sprite = "spr_object130", .depth = depths::kShopButton});
   selector.vars.add("g", &ShopButton::g)
       .add("e1", &TieredButton::f1)
       .add("e2", &TieredButton::f2)

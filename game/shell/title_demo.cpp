@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "engine/real.h"
+#include "game/common/depths.h"
 #include "game/common/object.h"
 
 namespace game::shell {
@@ -84,7 +85,7 @@ void register_title_demo(engine::World& world) {
                                                                                            .depth = -40});
   sender.vars.add("t", &Slider::t).add("glide", &Slider::glide);
   types.add(sender);
-  engine::TypeDef hero = object_of_row<DemoHero>("object177", slider_row("object177"), {.sprite = "PR"});
+  engine::TypeDef hero = object_of_row<DemoHero>("object177", slider_row("object177"), {.sprite = "PR", .depth = depths::kHero});
   hero.vars.add("t", &Slider::t).add("glide", &Slider::glide).add("rr", &DemoHero::rr).add("g", &DemoHero::g);
   types.add(hero);
 }

@@ -276,6 +276,34 @@ TEST_F(DrawingTest, LostSurfacesAreNoticedAndCanBeMadeAgain) {
   EXPECT_TRUE(drawing_.surface_exists(again));
 }
 
+// A buffer sized from a long room must not ask more of the device than it
+// takes; lowering the limit loses what no longer fits, as a device reset would.
+TEST_F(DrawingTest, NoSurfaceIsMadeBeyondTheLargestSide) {
+  EXPECT_EQ(drawing_.largest_surface(), kSafeSurfaceSide);
+  EXPECT_EQ(drawing_.create_surface(kSafeSurfaceSide + 1, 8), kNoSurface);
+  EXPECT_EQ(drawing_.create_surface(8, kSafeSurfaceSide + 1), kNoSurface);
+  SurfaceId widest = drawing_.create_surface(kSafeSurfaceSide, 720);
+  SurfaceId small = drawing_.create_surface(1024, 720, kBlack, 1);
+  ASSERT_TRUE(drawing_.surface_exists(widest));
+  drawing_.set_target(widest);
+  canvas_.set_largest_surface(2048);
+  EXPECT_EQ(drawing_.largest_surface(), 2048);
+  EXPECT_FALSE(drawing_.surface_exists(widest));
+  EXPECT_EQ(canvas_.target(), kScreen);
+  EXPECT_TRUE(drawing_.surface_exists(small));
+  EXPECT_EQ(drawing_.create_surface(2049, 8), kNoSurface);
+}
+
+TEST_F(DrawingTest, ASurfaceKeepsTheFillItWasMadeWith) {
+  SurfaceId plain = drawing_.create_surface(8, 8);
+  SurfaceId black = drawing_.create_surface(8, 8, kBlack, 1);
+  SurfaceId over = drawing_.create_surface(8, 8, kWhite, 3);
+  EXPECT_EQ(canvas_.surfaces().at(plain).fill_alpha, 0);
+  EXPECT_EQ(canvas_.surfaces().at(black).fill, kBlack);
+  EXPECT_EQ(canvas_.surfaces().at(black).fill_alpha, 1);
+  EXPECT_EQ(canvas_.surfaces().at(over).fill_alpha, 1);
+}
+
 TEST_F(DrawingTest, LastFrameStaysReadableUntilTheNextBegins) {
   draw_walk(0);
   drawing_.end_frame();

@@ -69,6 +69,25 @@ TEST(Collision, QueriesSeeOnlyLiveActiveInstancesOfTheTypeAtTheirCurrentPlace) {
   EXPECT_EQ(a.world.meeting(*s, 786, 240, a.enemy), nullptr);
 }
 
+// Nothing looks for a type until its instances have been moving, dying and
+// coming for many frames: the first look finds them where they are now.
+TEST(Collision, AFirstLookAtATypeFindsItsInstancesWhereTheyAreNow) {
+  Arena a;
+  std::vector<Instance*> made;
+  for (int k = 0; k < 5; ++k) made.push_back(a.world.get(a.world.create(a.enemy, 100 + 150 * k, 240)));
+  for (Instance* e : made) e->set_hspeed(3);
+  made[1]->destroy();
+  a.frames(20);
+  Instance* late = a.world.get(a.world.create(a.enemy, 900, 100));
+  Instance* s = a.world.get(a.world.create(a.shot, 0, 0));
+  EXPECT_EQ(a.world.meeting(*s, 100, 240, a.enemy), nullptr) << "gone from where it started";
+  EXPECT_EQ(a.world.meeting(*s, 160 - 14, 240, a.enemy), made[0]);
+  EXPECT_EQ(a.world.meeting(*s, 310 - 14, 240, a.enemy), nullptr) << "destroyed";
+  EXPECT_EQ(a.world.meeting(*s, 900 - 14, 100, a.enemy), late);
+  made[2]->set_x(50);
+  EXPECT_EQ(a.world.meeting(*s, 50 - 14, 240, a.enemy), made[2]) << "and follows them from then on";
+}
+
 // A type with no live instance is met by no query, whether none was ever
 // made or all died, before and after their slots are reclaimed.
 TEST(Collision, ATypeWithoutInstancesIsMetByNothing) {

@@ -121,6 +121,38 @@ TEST(Draw, AParticleSystemStandsStillWithItsDeactivatedOwner) {
   EXPECT_TRUE(drawn_xs(t.canvas).empty());
 }
 
+// The rain of a run is the run's seed's, and however much of it falls, the
+// game's own draws come out as they would without it.
+TEST(Draw, ParticleSystemsDrawFromAStreamOfTheirOwnSeededFromTheRun) {
+  Catalogue art = make_catalogue();
+  auto run = [&art](std::uint64_t seed, int rain_frames) {
+    RecordingCanvas canvas;
+    RecordingServices services;
+    World world(art, canvas, services, seed);
+    world.add_room({.name = "test"});
+    world.types().resolve();
+    world.start("test");
+    Particles& p = world.particles();
+    SystemId rain = p.create_system(0);
+    ParticleType drop;
+    drop.life_min = drop.life_max = 1000;
+    EmitterId e = p.create_emitter(rain);
+    p.region(e, 0, 6000, 0, 3, RegionShape::ellipse);
+    p.stream(e, p.create_type(drop), rain_frames > 0 ? 50 : 0);
+    for (int k = 0; k < std::max(rain_frames, 1); ++k) world.step();
+    std::vector<double> drops;
+    for (const Particle& d : p.particles(rain)) drops.push_back(d.x);
+    return std::pair{world.random().random(1), drops};
+  };
+  auto [game_dry, none] = run(11, 0);
+  auto [game_wet, drops] = run(11, 20);
+  EXPECT_TRUE(none.empty());
+  EXPECT_EQ(drops.size(), 1000u);
+  EXPECT_EQ(game_wet, game_dry);
+  EXPECT_EQ(run(11, 20).second, drops);
+  EXPECT_NE(run(12, 20).second, drops);
+}
+
 TEST(Random, SeededUniformBelowN) {
   Random a(42), b(42), c(43);
   double lo = 1, hi = 0;

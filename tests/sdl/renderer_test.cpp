@@ -269,6 +269,25 @@ TEST_F(RendererTest, NegativeXScaleMirrorsAboutTheOrigin) {
   EXPECT_TRUE(near(pixel(103, 100), kBlackRgb));
 }
 
+// Turned about, a picture draws from its mirrored copy, made once: it keeps
+// its scale, tint and alpha, and the copy is made again after a flush.
+TEST_F(RendererTest, AMirroredSpriteScalesTintsAndFadesLikeAnyOther) {
+  DrawSprite s = card_at(100, 100);
+  s.xscale = -2;
+  s.tint = make_colour(255, 0, 0);
+  s.alpha = 0.5;
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    if (round == 2) renderer_->flush_textures();
+    draw({ClearTarget{kBlack, 1}, s});
+    EXPECT_TRUE(near(pixel(102, 99), (Rgb{128, 0, 0}))) << "the white end, now at the right";
+    EXPECT_TRUE(near(pixel(95, 99), kBlackRgb)) << "blue tinted red is black";
+    EXPECT_TRUE(near(pixel(104, 99), kBlackRgb));
+    EXPECT_TRUE(near(pixel(87, 99), kBlackRgb));
+  }
+  EXPECT_EQ(pictures_.sprite_paints, 2);
+}
+
 TEST_F(RendererTest, ScaleGrowsAwayFromTheOrigin) {
   DrawSprite s = card_at(100, 100);
   s.xscale = 2;
@@ -445,6 +464,18 @@ TEST_F(RendererTest, DrawingIntoAnUnlistedSurfaceIsDroppedUntilTheScreenIsBack) 
   draw({SetTarget{7}, DrawRectangle{10, 10, 20, 20}, SetTarget{kScreen}, DrawRectangle{30, 30, 40, 40}});
   EXPECT_TRUE(near(pixel(15, 15), kBlackRgb));
   EXPECT_TRUE(near(pixel(35, 35), kWhiteRgb));
+}
+
+// A surface made with a fill shows it in any replay that first meets it,
+// a screenshot of one frame too.
+TEST_F(RendererTest, ASurfaceFirstMetShowsItsFill) {
+  std::map<SurfaceId, SurfaceSize> surfaces{{1, {4, 4, kBlack, 1}}, {2, {4, 4}}};
+  DrawTexturedStrip black = wrapped_quad(1);
+  DrawTexturedStrip clear = wrapped_quad(2);
+  for (TexturedVertex& v : clear.vertices) v.y += 100;
+  draw({ClearTarget{kWhite, 1}, black, clear}, surfaces);
+  EXPECT_TRUE(near(pixel(440, 120), kBlackRgb));
+  EXPECT_TRUE(near(pixel(440, 220), kWhiteRgb));
 }
 
 TEST_F(RendererTest, LostTargetsComeBackEmpty) {

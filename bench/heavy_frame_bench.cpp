@@ -1,0 +1,146 @@
+// The heaviest frame a player meets: level 10 with 100 enemies round the
+// hero, the steady rain of the level, a lightning burst, the super-mode
+// ring and a flamethrower stream. Each part is timed added alone to the
+// crowd, and all together: simulated (one step, its draw list recorded) and
+// drawn from that list by the software renderer at 800 x 480 with the
+// game's own art. The goals: under 1 ms simulated, under 16 ms drawn (8 ms
+// hoped for).
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <variant>
+#include <vector>
+
+#include "engine/recording_canvas.h"
+#include "engine/sdl/renderer.h"
+#include "engine/services.h"
+#include "engine/world.h"
+#include "game/common/hero.h"
+#include "game/common/keys.h"
+#include "game/common/numbering.h"
+#include "game/common/state.h"
+#include "game/game.h"
+
+namespace {
+
+enum Part : unsigned { kCrowd = 0, kRain = 1, kLightning = 2, kRing = 4, kFlames = 8, kAll = 15 };
+
+game::Assets& assets() {
+  static game::Assets a;
+  return a;
+}
+
+class HeavyFrame {
+ public:
+  explicit HeavyFrame(unsigned parts) : parts_(parts), world_(assets().catalogue, canvas_, services_, 11) {
+    game::install(world_);
+    game::start(world_, {.room = "level1"});
+    hero_ = game::hero(world_);
+    hero_->level = 10;
+    hero_->ll = 0;
+    hero_->set_position(2500, 260);
+    if (!(parts & kRain)) world_.destroy_all(world_.types().id("objRain3"));
+    if (parts & kFlames) {
+      world_.destroy_all(world_.types().id("weaponhas"));
+      game::state(world_).weapon = 16;
+      world_.create(game::firearm_number(16)->object, hero_->x(), hero_->y());
+      world_.input().key_down(game::keys::kFire);
+    }
+    enemy_ = world_.types().id("object11");
+    for (int k = 0; k < 300; ++k) step();
+  }
+
+  // One frame: the crowd kept at 100, a burst every 10 frames so that a
+  // fork always draws, a ring every 20 so that one always grows.
+  void step() {
+    if (parts_ & kFlames) *hero_->ammo(16) = 14;
+    if ((parts_ & kLightning) && frame_ % 10 == 0) {
+      engine::Point fork = world_.view().at(400, 20);
+      world_.create("objThunder_fork_complex", fork.x, fork.y);
+      world_.create("objThunder_sheet", 0, 0);
+    }
+    if ((parts_ & kRing) && frame_ % 20 == 0) world_.create("objRipple_1", hero_->x(), hero_->y());
+    world_.step();
+    while (world_.count(enemy_) < 100) world_.create(enemy_, 1900 + world_.random().random(1200), 270);
+    ++frame_;
+  }
+
+  const engine::RecordingCanvas& canvas() const { return canvas_; }
+  engine::World& world() { return world_; }
+
+ private:
+  unsigned parts_;
+  engine::RecordingCanvas canvas_;
+  engine::RecordingServices services_;
+  engine::World world_;
+  game::Hero* hero_ = nullptr;
+  engine::TypeId enemy_ = engine::kNoType;
+  int frame_ = 0;
+};
+
+void counters(benchmark::State& state, HeavyFrame& f) {
+  engine::World& w = f.world();
+  state.counters["instances"] = static_cast<double>(w.instances().size());
+  state.counters["enemies"] = w.count(w.types().id("object11"));
+  state.counters["flames"] = w.count(w.types().id("flame2"));
+  std::vector<engine::SystemId> systems = w.particles().systems();
+  state.counters["drops"] = systems.empty() ? 0 : w.particles().particle_count(systems[0]);
+  state.counters["commands"] = static_cast<double>(f.canvas().commands().size());
+  int discs = 0;
+  for (const auto& c : f.canvas().commands())
+    if (const auto* d = std::get_if<engine::DrawGradientCircle>(&c))
+      discs += d->x + d->radius > 0 && d->x - d->radius < 800 && d->y + d->radius > 0 && d->y - d->radius < 480;
+  state.counters["discs_in_view"] = discs;
+}
+
+void simulate(benchmark::State& state, unsigned parts) {
+  HeavyFrame f(parts);
+  for (auto _ : state) f.step();
+  counters(state, f);
+}
+
+struct SurfaceDeleter {
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+struct RendererDeleter {
+  void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+};
+
+// The renderer is told its surface, as screenshots tell it. Every picture
+// is painted before the timing starts: painting is the window's spare-time
+// work, not a frame's.
+void draw(benchmark::State& state, unsigned parts) {
+  HeavyFrame f(parts);
+  std::unique_ptr<SDL_Surface, SurfaceDeleter> screen(
+      SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_ARGB8888));
+  std::unique_ptr<SDL_Renderer, RendererDeleter> target(SDL_CreateSoftwareRenderer(screen.get()));
+  engine::sdl::Renderer renderer(target.get(), assets().catalogue, assets().art, screen.get());
+  for (int k = 0; k < 30; ++k) {
+    f.step();
+    renderer.draw(f.canvas().commands(), f.canvas().surfaces());
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    f.step();
+    state.ResumeTiming();
+    renderer.draw(f.canvas().commands(), f.canvas().surfaces());
+    SDL_RenderFlush(target.get());
+  }
+  counters(state, f);
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(simulate, crowd, kCrowd)->Unit(benchmark::kMicrosecond)->Iterations(300);
+BENCHMARK_CAPTURE(simulate, crowd_rain, kCrowd | kRain)->Unit(benchmark::kMicrosecond)->Iterations(300);
+BENCHMARK_CAPTURE(simulate, crowd_lightning, kCrowd | kLightning)->Unit(benchmark::kMicrosecond)->Iterations(300);
+BENCHMARK_CAPTURE(simulate, crowd_ring, kCrowd | kRing)->Unit(benchmark::kMicrosecond)->Iterations(300);
+BENCHMARK_CAPTURE(simulate, crowd_flames, kCrowd | kFlames)->Unit(benchmark::kMicrosecond)->Iterations(300);
+BENCHMARK_CAPTURE(simulate, all, kAll)->Unit(benchmark::kMicrosecond)->Iterations(300);
+BENCHMARK_CAPTURE(draw, crowd, kCrowd)->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK_CAPTURE(draw, crowd_rain, kCrowd | kRain)->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK_CAPTURE(draw, crowd_lightning, kCrowd | kLightning)->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK_CAPTURE(draw, crowd_ring, kCrowd | kRing)->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK_CAPTURE(draw, crowd_flames, kCrowd | kFlames)->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK_CAPTURE(draw, all, kAll)->Unit(benchmark::kMillisecond)->Iterations(100);
