@@ -160,7 +160,7 @@ void Renderer::paint(const DrawSprite& sprite) {
   SDL_FRect where{to_float(sprite.x - ox), to_float(sprite.y - oy), to_float(size.x * sx), to_float(size.y * sy)};
   SDL_FPoint pivot{to_float(ox), to_float(oy)};
   int flip = (sprite.xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (sprite.yscale < 0 ? SDL_FLIP_VERTICAL : 0);
-  modulate(texture, sprite.tint, sprite.alpha, sprite.blend);
+  modulate(renderer_, texture, sprite.tint, sprite.alpha, sprite.blend);
   // SDL turns clockwise on a y-down screen; the game's rotation is counter-clockwise.
   SDL_RenderCopyExF(renderer_, texture, nullptr, &where, -sprite.rotation, &pivot, static_cast<SDL_RendererFlip>(flip));
 }
@@ -171,7 +171,7 @@ void Renderer::paint(const DrawStretched& sprite) {
   SDL_FRect where{to_float(std::min(sprite.x, sprite.x + sprite.w)), to_float(std::min(sprite.y, sprite.y + sprite.h)),
                   to_float(std::abs(sprite.w)), to_float(std::abs(sprite.h))};
   int flip = (sprite.w < 0 ? SDL_FLIP_HORIZONTAL : 0) | (sprite.h < 0 ? SDL_FLIP_VERTICAL : 0);
-  modulate(texture, sprite.tint, sprite.alpha, sprite.blend);
+  modulate(renderer_, texture, sprite.tint, sprite.alpha, sprite.blend);
   SDL_RenderCopyExF(renderer_, texture, nullptr, &where, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
@@ -180,7 +180,7 @@ void Renderer::paint(const DrawBackground& background) {
   if (!texture) return;
   SDL_Point size = texture_size(texture);
   SDL_FRect where{to_float(background.x), to_float(background.y), to_float(size.x), to_float(size.y)};
-  modulate(texture, background.tint, background.alpha, background.blend);
+  modulate(renderer_, texture, background.tint, background.alpha, background.blend);
   SDL_RenderCopyF(renderer_, texture, nullptr, &where);
 }
 
@@ -197,7 +197,7 @@ void Renderer::paint(const DrawTexturedStrip& strip) {
   std::vector<SDL_Vertex> vertices = strip_triangles(strip.vertices, strip.repeat);
   if (vertices.empty()) return;
   // Geometry takes its colour from the vertices only.
-  modulate(texture, kWhite, 1, strip.blend);
+  modulate(renderer_, texture, kWhite, 1, strip.blend);
   SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
 }
 
