@@ -44,7 +44,7 @@ std::optional<SDL_Rect> usable_area() {
 }
 
 // The frame is known once the window is shown, and only where the window
-// manager tells; a window too large for the desktop with it is made to fit.
+// manager tells; the window is then fitted and centred again with it.
 void fit_with_frame(SDL_Window* window, int scale, const SDL_Rect& usable) {
   WindowFrame frame;
   if (SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) return;
