@@ -17,7 +17,7 @@ inline constexpr const char* kSettingsFile = "settings.ini";
 struct Settings {
   std::string ad_unit_id = kDefaultAdUnit;
   std::string store_link = kDefaultStoreLink;
-  int window_scale = 1;  // the window opens at 800 * scale x 480 * scale
+  int window_scale = 1;  // the window opens at 800 * scale x 480 * scale where the desktop has room
   bool fullscreen = false;
   bool operator==(const Settings&) const = default;
 };

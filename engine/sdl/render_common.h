@@ -9,6 +9,7 @@
 
 #include "engine/canvas.h"
 #include "engine/colour.h"
+#include "engine/sdl/scale_filter.h"
 
 namespace engine::sdl {
 
@@ -35,8 +36,10 @@ inline SDL_BlendMode sdl_blend(Blend blend) {
 
 inline float to_float(double value) { return static_cast<float>(value); }
 
-// Tint, alpha and blending are texture state in SDL; set all three before each copy.
-inline void modulate(SDL_Texture* texture, Colour tint, double alpha, Blend blend) {
+// Tint, alpha, blending and the filter are texture state in SDL; set all
+// four before each copy by `renderer`, at its scale of the moment.
+inline void modulate(SDL_Renderer* renderer, SDL_Texture* texture, Colour tint, double alpha, Blend blend) {
+  filter_for_copy(renderer, texture);
   SDL_SetTextureColorMod(texture, static_cast<Uint8>(red(tint)), static_cast<Uint8>(green(tint)),
                          static_cast<Uint8>(blue(tint)));
   SDL_SetTextureAlphaMod(texture, alpha_byte(alpha));

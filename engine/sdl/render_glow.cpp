@@ -39,7 +39,7 @@ void GlowPainter::draw(const DrawGradientCircle& circle, const SoftScreen* scree
   }
   SDL_Texture* texture = disc();
   if (!texture) return;
-  modulate(texture, circle.centre, circle.alpha, circle.blend);
+  modulate(renderer_, texture, circle.centre, circle.alpha, circle.blend);
   SDL_FRect where = disc_rect(circle);
   SDL_RenderCopyF(renderer_, texture, nullptr, &where);
 }

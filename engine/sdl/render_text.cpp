@@ -127,7 +127,7 @@ const OutlinedPicture* TextPainter::outlined(const FontSpec& spec, TTF_Font* fon
 
 void TextPainter::draw(const DrawText& text) {
   for (const Placed& p : place(text)) {
-    modulate(p.line->texture.get(), text.colour, text.alpha, text.blend);
+    modulate(renderer_, p.line->texture.get(), text.colour, text.alpha, text.blend);
     SDL_RenderCopy(renderer_, p.line->texture.get(), nullptr, &p.where);
   }
 }

@@ -173,12 +173,12 @@ void Renderer::paint(const DrawSprite& sprite) {
   // scratch surface at every draw, at three times the cost of the copy.
   if (flip == SDL_FLIP_HORIZONTAL && sprite.rotation == 0) {
     if (SDL_Texture* mirror = mirrored(texture)) {
-      modulate(mirror, sprite.tint, sprite.alpha, sprite.blend);
+      modulate(renderer_, mirror, sprite.tint, sprite.alpha, sprite.blend);
       SDL_RenderCopyF(renderer_, mirror, nullptr, &where);
       return;
     }
   }
-  modulate(texture, sprite.tint, sprite.alpha, sprite.blend);
+  modulate(renderer_, texture, sprite.tint, sprite.alpha, sprite.blend);
   // SDL turns clockwise on a y-down screen; the game's rotation is counter-clockwise.
   SDL_RenderCopyExF(renderer_, texture, nullptr, &where, -sprite.rotation, &pivot, static_cast<SDL_RendererFlip>(flip));
 }
@@ -194,7 +194,7 @@ SDL_Texture* Renderer::mirrored(SDL_Texture* texture) {
     bind(mirror.get());
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
-    modulate(texture, kWhite, 1, Blend::normal);
+    modulate(renderer_, texture, kWhite, 1, Blend::normal);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     SDL_RenderCopyEx(renderer_, texture, nullptr, nullptr, 0, nullptr, SDL_FLIP_HORIZONTAL);
     bind(current);
@@ -209,7 +209,7 @@ void Renderer::paint(const DrawStretched& sprite) {
   SDL_FRect where{to_float(std::min(sprite.x, sprite.x + sprite.w)), to_float(std::min(sprite.y, sprite.y + sprite.h)),
                   to_float(std::abs(sprite.w)), to_float(std::abs(sprite.h))};
   int flip = (sprite.w < 0 ? SDL_FLIP_HORIZONTAL : 0) | (sprite.h < 0 ? SDL_FLIP_VERTICAL : 0);
-  modulate(texture, sprite.tint, sprite.alpha, sprite.blend);
+  modulate(renderer_, texture, sprite.tint, sprite.alpha, sprite.blend);
   SDL_RenderCopyExF(renderer_, texture, nullptr, &where, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
@@ -218,7 +218,7 @@ void Renderer::paint(const DrawBackground& background) {
   if (!texture) return;
   SDL_Point size = texture_size(texture);
   SDL_FRect where{to_float(background.x), to_float(background.y), to_float(size.x), to_float(size.y)};
-  modulate(texture, background.tint, background.alpha, background.blend);
+  modulate(renderer_, texture, background.tint, background.alpha, background.blend);
   SDL_RenderCopyF(renderer_, texture, nullptr, &where);
 }
 
@@ -235,7 +235,7 @@ void Renderer::paint(const DrawTexturedStrip& strip) {
   std::vector<SDL_Vertex> vertices = strip_triangles(strip.vertices, strip.repeat);
   if (vertices.empty()) return;
   // Geometry takes its colour from the vertices only.
-  modulate(texture, kWhite, 1, strip.blend);
+  modulate(renderer_, texture, kWhite, 1, strip.blend);
   SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
 }
 

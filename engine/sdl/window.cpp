@@ -6,6 +6,7 @@
 
 #include "engine/sdl/input_map.h"
 #include "engine/sdl/room_pictures.h"
+#include "engine/sdl/window_fit.h"
 
 namespace engine::sdl {
 namespace {
@@ -33,6 +34,24 @@ SDL_Renderer* make_renderer(SDL_Window* window) {
     if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) return renderer;
   if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+// The first display's desktop less its panels and docks, if SDL can tell.
+std::optional<SDL_Rect> usable_area() {
+  SDL_Rect usable{0, 0, 0, 0};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return std::nullopt;
+  return usable;
+}
+
+// The frame is known once the window is shown, and only where the window
+// manager tells; the window is then fitted and centred again with it.
+void fit_with_frame(SDL_Window* window, int scale, const SDL_Rect& usable) {
+  WindowFrame frame;
+  if (SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) return;
+  if (frame.top + frame.left + frame.bottom + frame.right == 0) return;
+  SDL_Rect place = fit_window(scale, usable, frame);
+  SDL_SetWindowSize(window, place.w, place.h);
+  SDL_SetWindowPosition(window, place.x, place.y);
 }
 
 class Loop {
@@ -181,12 +200,16 @@ Window::Window(const WindowConfig& config) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("cannot start SDL video");
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             kScreenWidth * config.scale, kScreenHeight * config.scale, flags);
+  std::optional<SDL_Rect> usable = usable_area();
+  SDL_Rect place = usable ? fit_window(config.scale, *usable)
+                          : SDL_Rect{static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED),
+                                     kScreenWidth * config.scale, kScreenHeight * config.scale};
+  window_ = SDL_CreateWindow(config.title.c_str(), place.x, place.y, place.w, place.h, flags);
   if (!window_) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     fail("cannot open a window");
   }
+  if (usable && !config.fullscreen) fit_with_frame(window_, config.scale, *usable);
   SDL_SetWindowMinimumSize(window_, kScreenWidth / 4, kScreenHeight / 4);
   renderer_ = make_renderer(window_);
   if (!renderer_) {

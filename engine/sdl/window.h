@@ -20,7 +20,9 @@ namespace engine::sdl {
 
 struct WindowConfig {
   std::string title = "lastline";
-  int scale = 1;  // the window opens at 800 * scale x 480 * scale
+  // The window opens at 800 * scale x 480 * scale, or smaller at that
+  // shape where the desktop has no room for it (see window_fit.h).
+  int scale = 1;
   bool fullscreen = false;
 };
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -29,5 +30,18 @@ TEST_P(WindowRendererTest, SoftwareAskedForIsWhatTheWindowGets) {
 
 INSTANTIATE_TEST_SUITE_P(Hints, WindowRendererTest, ::testing::Values("software", "SOFTWARE"),
                          [](const auto& c) { return std::string(c.param); });
+
+// However large the scale, the window stays on the display's free area at
+// the screen's shape.
+TEST(WindowSize, LargestScaleStaysOnTheDisplay) {
+  engine::sdl::Window window({"lastline", 4, false});
+  SDL_Rect usable{0, 0, 0, 0};
+  ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0) << SDL_GetError();
+  auto [w, h] = window.size();
+  EXPECT_LE(w, usable.w);
+  EXPECT_LE(h, usable.h);
+  EXPECT_EQ(w * 480, h * 800) << w << " x " << h;
+  EXPECT_GE(w, std::min(usable.w, usable.h * 5 / 3) - 5) << "no more than a fifth's rounding below the most there is";
+}
 
 }  // namespace

@@ -1,0 +1,19 @@
+#pragma once
+// Where the window opens: the screen at the scale asked for, made smaller at
+// the screen's own 800:480 shape until the window and the frame the window
+// manager puts around it fit the part of the display that panels and docks
+// leave free, and centred there.
+#include <SDL.h>
+
+namespace engine::sdl {
+
+// The window manager's frame around the window's inside, in pixels.
+struct WindowFrame {
+  int top = 0, left = 0, bottom = 0, right = 0;
+};
+
+// The window's inside: its top-left corner on the desktop and its size.
+// Never smaller than a quarter of the screen, the window's least size.
+SDL_Rect fit_window(int scale, const SDL_Rect& usable, const WindowFrame& frame = {});
+
+}  // namespace engine::sdl

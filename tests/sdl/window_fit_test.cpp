@@ -1,0 +1,50 @@
+// Where the window opens for a scale on a desktop of a given free area.
+#include "engine/sdl/window_fit.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using engine::sdl::fit_window;
+using engine::sdl::WindowFrame;
+
+struct FitCase {
+  std::string name;
+  int scale;
+  SDL_Rect usable;
+  WindowFrame frame;
+  SDL_Rect want;
+};
+
+std::string text(const SDL_Rect& r) {
+  return std::to_string(r.w) + " x " + std::to_string(r.h) + " at (" + std::to_string(r.x) + ", " +
+         std::to_string(r.y) + ")";
+}
+
+class WindowFitTest : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(WindowFitTest, KeepsTheShapeInsideTheFreeArea) {
+  const FitCase& c = GetParam();
+  SDL_Rect got = fit_window(c.scale, c.usable, c.frame);
+  EXPECT_TRUE(SDL_RectEquals(&got, &c.want)) << "got " << text(got) << ", want " << text(c.want);
+  EXPECT_EQ(got.w * 480, got.h * 800) << text(got);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WindowFitTest,
+    ::testing::Values(
+        FitCase{"RoomToSpare", 1, {0, 0, 1600, 1000}, {}, {400, 260, 800, 480}},
+        FitCase{"ExactlyTheDesktop", 2, {0, 0, 1600, 960}, {}, {0, 0, 1600, 960}},
+        FitCase{"ThreeOnASmallerDesktop", 3, {0, 0, 1600, 1000}, {}, {0, 20, 1600, 960}},
+        FitCase{"TallDesktopLimitsTheWidth", 4, {0, 0, 1080, 1920}, {}, {0, 636, 1080, 648}},
+        FitCase{"WideDesktopLimitsTheHeight", 2, {0, 0, 2560, 720}, {}, {680, 0, 1200, 720}},
+        FitCase{"WidthRoundsDownToWholeFifths", 2, {0, 0, 1283, 2000}, {}, {1, 616, 1280, 768}},
+        FitCase{"PanelsMoveTheFreeArea", 3, {0, 32, 1920, 1048}, {}, {87, 32, 1745, 1047}},
+        FitCase{"FrameFitsToo", 2, {0, 0, 1600, 960}, {30, 2, 2, 2}, {27, 30, 1545, 927}},
+        FitCase{"SecondDisplay", 1, {1920, 0, 1280, 1024}, {}, {2160, 272, 800, 480}},
+        FitCase{"NeverBelowAQuarter", 1, {0, 0, 150, 100}, {}, {0, 0, 200, 120}}),
+    [](const auto& c) { return c.param.name; });
+
+}  // namespace
