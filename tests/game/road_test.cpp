@@ -8,9 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <initializer_list>
+#include <iterator>
 #include <limits>
+#include <span>
 #include <string>
+#include <utility>
 
 #include "game/common/keys.h"
 #include "game/common/save_file.h"
@@ -314,30 +318,36 @@ class Road : public ::testing::TestWithParam<Hands>, public GameTest {
   }
 };
 
-TEST_P(Road, FromTheSplashIntoAFirstLevelFoughtWithGunAndFists) {
-  ASSERT_NO_FATAL_FAILURE(splash());
-  ASSERT_NO_FATAL_FAILURE(new_game());
-  ASSERT_NO_FATAL_FAILURE(fight_the_level());
+using Stage = void (Road::*)();
+
+// The stages in the order a player meets them, each named in a failure.
+const std::pair<const char*, Stage> kRoad[] = {
+    {"splash", &Road::splash},
+    {"new game", &Road::new_game},
+    {"the first level fought", &Road::fight_the_level},
+    {"the exit", &Road::reach_the_exit},
+    {"the shop", &Road::shop},
+    {"the next level", &Road::next_level},
+    {"pause and resume", &Road::pause_and_resume},
+    {"every life lost", &Road::lose_every_life},
+    {"restart", &Road::restart},
+    {"main menu", &Road::main_menu},
+    {"continue", &Road::continue_game},
+    {"options with reset", &Road::options_with_reset},
+    {"exit", &Road::exit_the_game},
+};
+
+void drive(Road& road, std::size_t stages) {
+  for (const auto& [name, stage] : std::span(kRoad).first(stages)) {
+    SCOPED_TRACE(name);
+    (road.*stage)();
+    if (::testing::Test::HasFatalFailure()) return;
+  }
 }
 
-TEST_P(Road, ThroughTheExitAndTheShopIntoTheNextLevel) {
-  for (auto stage : {&Road::splash, &Road::new_game, &Road::fight_the_level, &Road::reach_the_exit, &Road::shop,
-                     &Road::next_level})
-    ASSERT_NO_FATAL_FAILURE((this->*stage)());
-}
+TEST_P(Road, FromTheSplashThroughAFightAndTheShopIntoTheNextLevel) { drive(*this, 6); }
 
-TEST_P(Road, PausedThenEveryLifeLostAndTheLevelRestarted) {
-  for (auto stage : {&Road::splash, &Road::new_game, &Road::fight_the_level, &Road::reach_the_exit, &Road::shop,
-                     &Road::next_level, &Road::pause_and_resume, &Road::lose_every_life, &Road::restart})
-    ASSERT_NO_FATAL_FAILURE((this->*stage)());
-}
-
-TEST_P(Road, BackToTheTitleToContinueResetAndExit) {
-  for (auto stage : {&Road::splash, &Road::new_game, &Road::fight_the_level, &Road::reach_the_exit, &Road::shop,
-                     &Road::next_level, &Road::pause_and_resume, &Road::lose_every_life, &Road::restart,
-                     &Road::main_menu, &Road::continue_game, &Road::options_with_reset, &Road::exit_the_game})
-    ASSERT_NO_FATAL_FAILURE((this->*stage)());
-}
+TEST_P(Road, OnThroughAPauseGameOverRestartTheMenusAndTheExit) { drive(*this, std::size(kRoad)); }
 
 INSTANTIATE_TEST_SUITE_P(Hands, Road, ::testing::Values(Hands::keyboard, Hands::touch),
                          [](const ::testing::TestParamInfo<Hands>& i) {
