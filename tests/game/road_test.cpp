@@ -40,7 +40,7 @@ constexpr Key kPauseKey{keys::kPause, 15, 760, 25};
 
 // Where the menus' buttons rest on the screen.
 constexpr engine::Point kNewGame{400, 242}, kContinue{400, 317}, kOptions{680, 437}, kTitleExit{86, 444};
-constexpr engine::Point kRestart{400, 264}, kGameOverMenu{400, 334};
+constexpr engine::Point kRestart{400, 264};
 constexpr engine::Point kPauseResume{400, 164}, kPauseMenu{400, 234};
 constexpr engine::Point kReset{440, 104}, kBack{400, 390};
 
@@ -291,8 +291,8 @@ class Road : public ::testing::TestWithParam<Hands>, public GameTest {
     until_free();
   }
 
-  // OPTIONS, RESET, BACK: the saved level and lives are forgotten, and a
-  // continue starts a new hero's first level.
+  // OPTIONS, RESET, BACK: the saved level and lives are forgotten, the
+  // rest of the save kept.
   void options_with_reset() {
     main_menu();
     frames(260);
@@ -304,6 +304,7 @@ class Road : public ::testing::TestWithParam<Hands>, public GameTest {
     SaveValues reset = read_save(save_dir, {.level = 0, .hg = 0});
     EXPECT_EQ(reset.level, 0) << "no level saved";
     EXPECT_EQ(reset.hg, 0) << "no lives saved";
+    EXPECT_GT(reset.money, 0) << "the money kept";
     tap_button(kBack);
     EXPECT_EQ(frames_until_room_changes(*this, 100), 30);
     ASSERT_EQ(world.room_name(), "room2");
