@@ -61,6 +61,7 @@ void PauseKey::on_key_pressed(int code) {
   engine::World& w = world();
   w.drawing().reset_target();
   w.deactivate_all_except(*this);
+  held_at_pause = w.input().held_codes();
   pause = 1;
   for (auto [type, dy] : kScreen) {
     engine::Point at = w.view().at(400, dy);
@@ -72,11 +73,28 @@ void PauseKey::on_key_released(int code) {
   if (code == keys::kPause) frame = 0;
 }
 
+namespace {
+
+// A frozen object heard no key, so a walk whose arrow was let go during the
+// pause would go on after it: the woken objects hear those releases now.
+void release_keys_let_go(engine::World& world, const std::vector<int>& held_at_pause) {
+  for (int code : held_at_pause) {
+    if (world.input().held(code)) continue;
+    for (engine::Instance* i : world.instances())
+      if (i->live() && i->active()) i->on_key_released(code);
+  }
+}
+
+}  // namespace
+
 bool resume_game(engine::World& world) {
   std::vector<engine::Instance*> pause_keys = world.all("pausa");
   for (engine::Instance* k : pause_keys) {
     world.reactivate_all();
-    static_cast<PauseKey*>(k)->pause = 0;
+    auto& key = static_cast<PauseKey&>(*k);
+    key.pause = 0;
+    release_keys_let_go(world, key.held_at_pause);
+    key.held_at_pause.clear();
   }
   return !pause_keys.empty();
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The pause key pausa: L, from its strip at the top right of the screen or
 // the keyboard, freezes every other object and puts up the pause screen.
+#include <vector>
+
 #include "engine/world.h"
 #include "game/player/onscreen_keys.h"
 
@@ -10,6 +12,9 @@ class PauseKey : public Pinned {
  public:
   PauseKey();
   double pause = 0;  // 1 while the pause screen is up
+  // The keys held when the game froze: those let go during the pause are
+  // released to the woken objects at the resume.
+  std::vector<int> held_at_pause;
   void on_create() override;
   void on_key_pressed(int code) override;
   void on_key_released(int code) override;

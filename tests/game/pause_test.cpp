@@ -104,6 +104,25 @@ TEST(Pause, ResumeBringsTheGameBackExactlyAsItStood) {
   EXPECT_EQ(paused.world.frame_count(), plain.world.frame_count() + 42) << "from the L press to the resume";
 }
 
+// An arrow let go while the game stood frozen is let go for the woken hero
+// too: he stands after the resume instead of walking on by himself.
+TEST(Pause, AnArrowLetGoDuringThePauseStopsTheWalkAtTheResume) {
+  GameTest t(7);
+  t.start();
+  t.frames(400);  // past the level's banner, whose lock holds him still
+  t.down(keys::kRight);
+  t.frames(10);
+  ASSERT_EQ(t.hero().hspeed(), 5);
+  pause(t);
+  t.up(keys::kRight);
+  t.frames(30);
+  press_at(t, 400, kResumeY);
+  release(t);
+  t.frames(2);
+  EXPECT_EQ(t.hero().hspeed(), 0);
+  EXPECT_EQ(t.sprite_name(t.hero()), "PR");
+}
+
 TEST(Pause, TheKeysStripIsCutToTheScreenAndMadeAnewWithEveryGameRoom) {
   GameTest t;
   t.start();
