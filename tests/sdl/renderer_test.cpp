@@ -557,3 +557,28 @@ TEST(RendererStrip, CutPointsCarryInterpolatedColour) {
 }
 
 }  // namespace
+
+// The window's frame: a letterboxed viewport and a scale, as the window's
+// loop sets once a frame. A surface first met in the middle of it is made
+// and filled on its own target; the additive lines after must still land
+// on the screen, inside the letterbox.
+TEST_F(RendererTest, AdditiveLinesLandAfterASurfaceMadeMidFrame) {
+  for (float scale : {1.0f, 0.5f, 0.8f}) {
+    SCOPED_TRACE(scale);
+    SDL_Renderer* r = target_.get();
+    SDL_RenderSetScale(r, 1, 1);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    SDL_Rect box{10, 20, static_cast<int>(800 * scale), static_cast<int>(480 * scale)};
+    SDL_RenderSetViewport(r, &box);
+    SDL_RenderSetScale(r, scale, scale);
+    std::map<SurfaceId, SurfaceSize> surfaces{{1, {4096, 720, kBlack, 1}}};
+    DrawLines rain;
+    rain.blend = Blend::additive;
+    rain.segments.push_back({100, 200, 300, 200, make_colour(100, 100, 200), 1});
+    draw({wrapped_quad(1), rain}, surfaces);
+    int x = 10 + static_cast<int>(200 * scale), y = 20 + static_cast<int>(200 * scale);
+    EXPECT_TRUE(near(pixel(x, y), (Rgb{100, 100, 200}), 10));
+    EXPECT_TRUE(near(pixel(x, y + 5), kBlackRgb));
+  }
+}
