@@ -1,5 +1,7 @@
 #include "game/combat/bolts_and_beams.h"
 
+#include <memory>
+
 #include "engine/real.h"
 #include "engine/world.h"
 #include "game/combat/combat.h"
@@ -17,12 +19,20 @@ constexpr double kBeamSpend = 0.1;    // of the counter, per step of each live b
 
 // Meeting any live hitter of the kind is enough, so k bolts of one kind
 // over an enemy hurt it k times a step, however few of them it meets.
-void stun_meeting(engine::Instance& hitter, const StunRow& row) {
+void stun_meeting(engine::Instance& hitter, const StunRow& row, const StunnedIds& enemies) {
   engine::World& w = hitter.world();
-  for (const char* enemies : row.enemies)
-    w.each(enemies, [&](engine::Instance& e) {
+  for (engine::TypeId enemy : enemies)
+    w.each(enemy, [&](engine::Instance& e) {
       if (w.meeting(e, hitter.type())) static_cast<Enemy&>(e).take_hit({.damage = row.damage, .state = states::kStun});
     });
+}
+
+std::shared_ptr<const StunnedIds> stunned_ids(engine::TypeRegistry& types, const StunRow& row) {
+  auto ids = std::make_shared<StunnedIds>();
+  types.on_resolved([ids, &row](const engine::TypeRegistry& t) {
+    for (std::size_t k = 0; k < ids->size(); ++k) (*ids)[k] = t.require(row.enemies[k]);
+  });
+  return ids;
 }
 
 }  // namespace
@@ -49,7 +59,7 @@ const std::array<StunRow, 3>& beam_rows() {
 
 void Bolt::on_create() { animation_speed = kBoltAnimation; }
 
-void Bolt::on_step() { stun_meeting(*this, row_); }
+void Bolt::on_step() { stun_meeting(*this, row_, enemies_); }
 
 void Bolt::on_animation_end() {
   if (sprite() == type_info().sprite) destroy();
@@ -63,7 +73,7 @@ void Beam::on_create() { set_xscale(row_.start_xscale); }
 // goes on but nothing it does is seen. The beam follows the hero before the
 // platform moves him, so it trails a walking hero by a frame's move.
 void Beam::on_step() {
-  stun_meeting(*this, row_);
+  stun_meeting(*this, row_, enemies_);
   Hero* p = hero(world());
   if (!p) return;
   double& ammo = *p->ammo(row_.ammo);
@@ -75,10 +85,13 @@ void Beam::on_step() {
 }
 
 void register_bolts_and_beams(engine::World& world) {
+  auto& types = world.types();
   for (const StunRow& row : bolt_rows())
-    world.types().add(object_of_row<Bolt>(row.name, row, {.sprite = row.sprite, .depth = depths::kHitter}));
+    types.add(
+        object_of_row<Bolt>(row.name, row, stunned_ids(types, row), {.sprite = row.sprite, .depth = depths::kHitter}));
   for (const StunRow& row : beam_rows())
-    world.types().add(object_of_row<Beam>(row.name, row, {.sprite = row.sprite, .depth = depths::kHitter}));
+    types.add(
+        object_of_row<Beam>(row.name, row, stunned_ids(types, row), {.sprite = row.sprite, .depth = depths::kHitter}));
 }
 
 }  // namespace game::combat

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "engine/instance.h"
+#include "engine/types.h"
 
 namespace game::combat {
 
@@ -24,25 +25,30 @@ struct StunRow {
 const std::array<StunRow, 3>& bolt_rows();
 const std::array<StunRow, 3>& beam_rows();
 
+// A row's enemies by id, in its order, resolved once the world knows them.
+using StunnedIds = std::array<engine::TypeId, 3>;
+
 class Bolt : public engine::Instance {
  public:
-  explicit Bolt(const StunRow& row) : row_(row) {}
+  Bolt(const StunRow& row, const StunnedIds& enemies) : row_(row), enemies_(enemies) {}
   void on_create() override;
   void on_step() override;
   void on_animation_end() override;
 
  private:
   const StunRow& row_;
+  const StunnedIds& enemies_;
 };
 
 class Beam : public engine::Instance {
  public:
-  explicit Beam(const StunRow& row) : row_(row) {}
+  Beam(const StunRow& row, const StunnedIds& enemies) : row_(row), enemies_(enemies) {}
   void on_create() override;
   void on_step() override;
 
  private:
   const StunRow& row_;
+  const StunnedIds& enemies_;
 };
 
 }  // namespace game::combat
