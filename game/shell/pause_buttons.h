@@ -21,7 +21,7 @@ class PauseButton : public engine::Instance {
   double r = 0;     // 1 at rest
   double qwe = 10;  // counts down the rise
   double Q = 0;     // pulse direction
-  double glide = 0; // vertical speed, moved by itself: no floor stops it
+  double glide = 0;  // vertical speed, moved by itself (see slider.h)
   void on_create() override;
   void on_step() override;
   void on_timer(int index) override;

@@ -4,7 +4,9 @@
 // button, its decorations and demo, and the game-over title slide this way.
 //
 // The menus' moving things are pictures on the screen, not bodies: each
-// moves itself by its `glide` in its step, so no solid floor stops it.
+// moves itself by its `glide` in its step and keeps out of the runtime's
+// motion, so its direction stays 0 (the demo hero's casing flies from 50 px
+// along it) whichever way it slides.
 #include <string_view>
 
 #include "engine/instance.h"
