@@ -1,7 +1,7 @@
 #pragma once
 // Every depth of the rooms of play, the level and the shop, in one table,
-// from the back to the front (a
-// higher depth is drawn first, ties in creation order). The hero stands in
+// from the back to the front (a higher depth is drawn first, ties in
+// creation order). The hero stands in
 // front of every enemy, so a crowd never hides him; his shots and flames fly
 // in front of him; the rain and the lightning fall over the play; the HUD and
 // the keys stay over all of it, the pause and game-over screens over them,
