@@ -80,7 +80,7 @@ void Beam::on_step() {
   ammo -= kBeamSpend;
   if (engine::le(ammo, 0)) world().destroy_all(type());
   set_position(p->x(), p->y());
-  double side = p->xscale() < 0 ? -1 : 1;
+  double side = p->facing();
   world().each(type(), [side](engine::Instance& b) { b.set_xscale(side); });
 }
 

@@ -49,7 +49,7 @@ const std::vector<FlameRow>& flame_rows() {
 void Flame::on_create() {
   state(world()).index = row_.index;
   if (Hero* p = hero(world())) {
-    bool right = p->xscale() > 0;
+    bool right = p->facing() > 0;
     world().each(type(), [&](engine::Instance& f) {
       if (right) f.set_motion(kFanRight + random(f, kFanWidth), row_.right);
       else f.set_motion(kFanLeft + random(f, kFanWidth), -row_.left);

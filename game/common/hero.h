@@ -27,7 +27,11 @@ struct HeroRecord {
   double* ammo(double weapon);
 };
 
-class Hero : public engine::Instance, public HeroRecord {};
+class Hero : public engine::Instance, public HeroRecord {
+ public:
+  // 1 facing right, -1 facing left: his sprite is mirrored to face left.
+  double facing() const { return xscale() < 0 ? -1 : 1; }
+};
 
 // The hero, or null while none exists.
 Hero* hero(engine::World& world);

@@ -15,7 +15,7 @@ void Firearm::throw_flame(Hero& p) {
   double* ammo = p.ammo(row_.number);
   if (!ammo || engine::le(*ammo, 0)) return;
   const Firing& f = row_.firing;
-  const Offset& at = p.xscale() < 0 ? f.left : f.right;
+  const Offset& at = p.facing() < 0 ? f.left : f.right;
   world().create(f.object, p.x() + at.x, p.y() + at.y);
   *ammo -= row_.cost;
 }

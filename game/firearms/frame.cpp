@@ -19,8 +19,6 @@ constexpr double kBoxAnimation = 2;
 // lists of the pistols, heavy and automatic guns.
 constexpr int kRunFireInList = 10;
 
-double facing_of(const Hero& p) { return p.xscale() < 0 ? -1 : 1; }
-
 }  // namespace
 
 void Firearm::on_create() {
@@ -150,7 +148,7 @@ void Firearm::fire() {
   if (!ammo || engine::le(*ammo, 0) || engine::lt(can, 1)) return;
   const Poses& poses = row_.poses;
   const FireAnimation& a = poses.animation;
-  double facing = facing_of(*p);
+  double facing = p->facing();
   if (shows(*p, row_.stand())) {
     if (poses.stand_fire) {
       p->set_sprite(poses.stand_fire);
@@ -176,7 +174,7 @@ void Firearm::fire_holding(Hero& p) {
     p.animation_speed = poses.animation.stand;
   }
   double* ammo = p.ammo(row_.number);
-  if (ammo && engine::gt(*ammo, 0) && engine::ge(can, 1)) shoot(p, facing_of(p), *ammo);
+  if (ammo && engine::gt(*ammo, 0) && engine::ge(can, 1)) shoot(p, p.facing(), *ammo);
 }
 
 // A box in front of him from any pose, the pose and motion untouched: only
@@ -185,7 +183,7 @@ void Firearm::put_box(Hero& p) {
   double* ammo = p.ammo(row_.number);
   if (!ammo || engine::le(*ammo, 0) || engine::lt(can, 1)) return;
   const Firing& f = row_.firing;
-  const Offset& at = facing_of(p) > 0 ? f.right : f.left;
+  const Offset& at = p.facing() > 0 ? f.right : f.left;
   world().create(f.object, p.x() + at.x, p.y() + at.y);
   p.animation_speed = kBoxAnimation;
   *ammo -= row_.cost;

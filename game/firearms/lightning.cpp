@@ -45,7 +45,7 @@ void Firearm::metered_bolt(Hero& p) {
 void Firearm::standing_left_bolt(Hero& p) {
   if (shows(p, row_.stand())) {
     p.animation_speed = 1;
-    if (p.xscale() < 0) world().create(kFarBoltObject, p.x() - kFarBolt, p.y());
+    if (p.facing() < 0) world().create(kFarBoltObject, p.x() - kFarBolt, p.y());
   } else if (shows(p, row_.poses.run)) {
     p.animation_speed = 1;
   }

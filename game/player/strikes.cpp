@@ -92,7 +92,7 @@ void strike_pose(Hero& hero) {
   if (!s) return;
   hero.dr = 1;
   if (s->move == Move::hold) hero.set_hspeed(0);
-  if (s->move == Move::lunge) hero.set_hspeed(hero.xscale() > 0 ? kLunge : -kLunge);
+  if (s->move == Move::lunge) hero.set_hspeed(kLunge * hero.facing());
 }
 
 void strike_boxes(Hero& hero) {

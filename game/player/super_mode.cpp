@@ -62,7 +62,7 @@ class Companion : public engine::Instance {
       p->set_xscale(-1);
       if (in.held(keys::kFire)) p->set_hspeed(-30);
     } else if (code == keys::kFire && in.pressed(keys::kDash)) {
-      p->set_hspeed(p->xscale() > 0 ? 30 : -30);
+      p->set_hspeed(30 * p->facing());
     }
   }
 
@@ -78,7 +78,7 @@ class Companion : public engine::Instance {
     if (in.pressed(keys::kMelee)) {
       std::string_view pose = pose_of(*p);
       const char* to = nullptr;
-      if (p->xscale() > 0) {
+      if (p->facing() > 0) {
         if (pose == "sprite140f" || pose == "sprite139f") to = "ser";
         else if (on_super_start_list(pose)) to = "super";
       } else {
@@ -92,7 +92,7 @@ class Companion : public engine::Instance {
     }
     set_position(p->x(), p->y());
     rotation = 0;
-    if (in.held(keys::kDash) && in.held(keys::kFire)) p->set_hspeed(p->xscale() > 0 ? 30 : -30);
+    if (in.held(keys::kDash) && in.held(keys::kFire)) p->set_hspeed(30 * p->facing());
   }
 
  private:
