@@ -156,9 +156,9 @@ TEST(LaserGuns, TheReleaseRemovesEveryBeamOfItsKindOnly) {
   }
 }
 
-// Kept as the game has it: a gun switched away while B is held leaves its
-// beam on, spending, through the next gun's release, until the counter is
-// empty; meanwhile the next gun fires by its own rules.
+// A gun switched away while B is held leaves its beam on, spending,
+// through the next gun's release, until the counter is empty; meanwhile
+// the next gun fires by its own rules.
 TEST(LaserGuns, ABeamOutlivesItsGunUntilTheCounterIsEmpty) {
   for (const Laser& g : kGuns) {
     SCOPED_TRACE(g.number);
