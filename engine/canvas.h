@@ -74,7 +74,7 @@ struct DrawRectangle {
   Blend blend = Blend::normal;
 };
 
-// The direction code is kept as the game gave it; see bar_fill().
+// The direction code says which side the bar fills from; see bar_fill().
 struct DrawHealthBar {
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   double value = 0;  // clamped to 0..100

@@ -5,18 +5,16 @@
 #include "game/combat/combat.h"
 #include "game/common/new_game.h"
 #include "game/common/state.h"
-#include "game/demo/demo.h"
-#include "game/demo/showcase.h"
 #include "game/firearms/table.h"
 #include "game/melee/melee.h"
 #include "game/player/person.h"
 #include "game/shell/shell.h"
+#include "game/shell/showcase.h"
 
 namespace game {
 
 Assets::Assets() {
   art.fill(catalogue);
-  demo::build_catalogue(catalogue);
 }
 
 void install(engine::World& world, Config config) {
@@ -32,8 +30,7 @@ void install(engine::World& world, Config config) {
   melee::register_melee(world);
   shell::register_shell(world);
   shell::add_rooms(world);
-  demo::install_showcase(world);
-  demo::install(world);
+  shell::install_showcase(world);
   world.types().resolve();
 }
 

@@ -7,8 +7,8 @@
 
 namespace game {
 
-// Block 6 of the hero's step: after the strike pose has set the attack
-// flag, before super mode clears it.
+// In the hero's step after strike_pose(), which sets the attack flag, and
+// before super_mode(), which clears it.
 void take_contact_damage(Person& hero);
 
 }  // namespace game

@@ -7,14 +7,15 @@
 
 namespace game {
 
-// Block 5 of the hero's step: in a strike sprite, the attack flag is up and
-// he holds still (strike 1 and the single strikes), lunges (strike 2 of the
-// fists) or keeps his speed (strike 3).
+// In the hero's step after touch_exits() and before contact_damage(): in a
+// strike sprite, the attack flag is up and he holds still (strike 1 and the
+// single strikes), lunges (strike 2 of the fists) or keeps his speed
+// (strike 3).
 void strike_pose(Hero& hero);
 
-// Block 12: the box of a strike frame window the hero's frame lies strictly
-// inside, for his facing; where the strike says so, every box of that kind
-// then takes a given facing.
+// Last in the hero's step, after stand_still(): the box of a strike frame
+// window the hero's frame lies strictly inside, for his facing; where the
+// strike says so, every box of that kind then takes a given facing.
 void strike_boxes(Hero& hero);
 
 }  // namespace game

@@ -8,8 +8,8 @@
 
 namespace game::shell {
 
-// The picture of a level: below 30 the ruins, up to 59 the red dusk, from
-// 60 the storm. (Level 59 falls between the original bands; it keeps the dusk.)
+// The picture of a level: below 30 the ruins, from 30 to 59 the red dusk,
+// from 60 the storm.
 const char* backdrop_for_level(double level);
 
 class Backdrop : public engine::Instance {

@@ -15,6 +15,9 @@ constexpr int kFirstEnemy = 170;
 constexpr int kEnemyEvery = 220;
 constexpr double kEnemyX = 700;
 constexpr double kEnemyBelow = 230;  // the walk line, under the sender at rest
+// The demo hero does not kill every enemy he is sent, so a title left alone
+// would fill with them and slow down: no new one while this many stand.
+constexpr int kMostStanding = 3;
 
 constexpr int kReady = 160;            // he may shoot once his slide begins
 constexpr double kShootFrame = 21;   // of the stand pose, which has more
@@ -35,7 +38,8 @@ void EnemySender::on_create() {
 void EnemySender::on_timer(int index) {
   Slider::on_timer(index);
   if (index != 1) return;
-  world().create("object182", kEnemyX, y() + kEnemyBelow);
+  if (world().count(world().types().require("object182")) < kMostStanding)
+    world().create("object182", kEnemyX, y() + kEnemyBelow);
   set_timer(1, kEnemyEvery);
 }
 

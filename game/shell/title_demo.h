@@ -1,7 +1,8 @@
 #pragma once
 // The little fight behind the title menu: object48 drops in and sends a
-// demo enemy object182 every 220 frames; the demo hero object177 slides in
-// and shoots them, one shot each time his stand animation comes round.
+// demo enemy object182 every 220 frames, unless a few already stand; the
+// demo hero object177 slides in and shoots them, one shot each time his
+// stand animation comes round.
 #include "engine/world.h"
 #include "game/shell/slider.h"
 

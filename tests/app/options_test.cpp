@@ -22,7 +22,7 @@ TEST(Options, AnOptionGivenTwiceKeepsItsLastValue) {
   const std::vector<TwiceCase> cases = {
       {"--frames", "3", "7", [](const Options& o) { return std::to_string(o.frames.value_or(0)); }},
       {"--seed", "3", "7", [](const Options& o) { return std::to_string(o.seed); }},
-      {"--room", "demo", "room5", [](const Options& o) { return o.room.value_or(""); }},
+      {"--room", "room2", "room5", [](const Options& o) { return o.room.value_or(""); }},
       {"--input", "a.txt", "b.txt", [](const Options& o) { return o.input.value_or(""); }},
       {"--dump", "a.json", "b.json", [](const Options& o) { return o.dump.value_or(""); }},
       {"--screenshot", "a.png", "b.png", [](const Options& o) { return o.screenshot.value_or(""); }},

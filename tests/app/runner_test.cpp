@@ -283,15 +283,15 @@ const char* const kMixedScript =
 
 TEST_F(RunnerTest, SameSeedAndInputGiveTheSameDumpByteForByte) {
   std::string script = write("input.txt", kMixedScript).string();
-  std::string a = dump(150, {"--room", "demo", "--seed", "42", "--input", script});
-  std::string b = dump(150, {"--room", "demo", "--seed", "42", "--input", script});
+  std::string a = dump(150, {"--room", "level1", "--seed", "42", "--input", script});
+  std::string b = dump(150, {"--room", "level1", "--seed", "42", "--input", script});
   ASSERT_FALSE(a.empty());
   EXPECT_EQ(a, b);
 }
 
 TEST_F(RunnerTest, ADifferentSeedGivesADifferentDump) {
-  // The spawner's first ball appears at frame 60 with a random speed.
-  EXPECT_NE(dump(150, {"--room", "demo", "--seed", "1"}), dump(150, {"--room", "demo", "--seed", "2"}));
+  // The rain's lightning strikes at a random frame.
+  EXPECT_NE(dump(150, {"--room", "level1", "--seed", "1"}), dump(150, {"--room", "level1", "--seed", "2"}));
 }
 
 // ---- the dump ------------------------------------------------------------------
@@ -318,7 +318,7 @@ void expect_instance_fields(const Json& inst) {
 
 TEST_F(RunnerTest, DumpHoldsEveryFieldOfTheContract) {
   using K = Json::Kind;
-  Json d = JsonReader(dump(130, {"--room", "demo"})).document();
+  Json d = JsonReader(dump(130, {"--room", "level1"})).document();
   for (const char* key : {"frame", "fps"}) expect_kind(d, key, K::number);
   expect_kind(d, "room", K::string);
   expect_kind(d, "globals", K::object);
@@ -344,29 +344,31 @@ TEST_F(RunnerTest, DumpHoldsEveryFieldOfTheContract) {
 }
 
 TEST_F(RunnerTest, DumpNamesGlobalsAndDeclaredVariables) {
-  Json d = JsonReader(dump(130, {"--room", "demo"})).document();
+  Json d = JsonReader(dump(130, {"--room", "room2"})).document();
   const Json* globals = d.find("globals");
   ASSERT_NE(globals, nullptr);
   EXPECT_NE(globals->find("weapon"), nullptr);
   EXPECT_NE(globals->find("have_weapon25"), nullptr);
   const Json* instances = d.find("instances");
   ASSERT_NE(instances, nullptr);
-  bool saw_ball = false;
+  bool saw_sender = false;
   for (const Json& inst : instances->items) {
     const Json* object = inst.find("object");
     ASSERT_NE(object, nullptr);
-    if (object->text != "ball") continue;
-    saw_ball = true;
+    if (object->text != "object48") continue;
+    saw_sender = true;
     const Json* vars = inst.find("vars");
     ASSERT_NE(vars, nullptr);
-    EXPECT_NE(vars->find("bounces"), nullptr);
-    // A ball's nudge timer is running; the rest are off.
+    EXPECT_NE(vars->find("glide"), nullptr);
+    // The title demo's sender waits 170 frames for its first enemy; its
+    // other timers are off.
     const Json* timers = inst.find("timers");
     ASSERT_NE(timers, nullptr);
-    EXPECT_GT(timers->items[0].number, 0);
+    EXPECT_EQ(timers->items[1].number, 40);
+    EXPECT_EQ(timers->items[0].number, -1);
     EXPECT_EQ(timers->items[9].number, -1);
   }
-  EXPECT_TRUE(saw_ball);
+  EXPECT_TRUE(saw_sender);
 }
 
 TEST_F(RunnerTest, FrameIsTheNumberOfFramesRun) {
@@ -392,7 +394,7 @@ TEST_F(RunnerTest, BadCommandLinesFailWithAMessageNamingTheOption) {
       {{"--headless", "--dump", "--frames", "3"}, {"--dump"}},
       {{"--headless", "--frames", "abc"}, {"--frames", "abc"}},
       {{"--headless", "--frames", "-3"}, {"--frames"}},
-      {{"--headless", "--frames", "1", "--room", "demo", "--continue"}, {"--room", "--continue"}},
+      {{"--headless", "--frames", "1", "--room", "level1", "--continue"}, {"--room", "--continue"}},
   };
   for (const auto& c : cases) {
     Outcome o = lastline(c.args);
@@ -468,11 +470,15 @@ TEST_F(RunnerTest, AFolderAsInputFailsLikeAMissingFile) {
   EXPECT_EQ(folder.err, "lastline: cannot read input file " + path("scripts").string() + "\n");
 }
 
+// The bouncing balls that drove the runner before the game's rooms stood
+// are gone too.
 TEST_F(RunnerTest, UnknownRoomFailsNamingTheRoom) {
-  Outcome o = lastline({"--headless", "--frames", "1", "--room", "nosuchroom"});
-  EXPECT_NE(o.exit_code, 0);
-  EXPECT_EQ(o.lines(), 1) << o.err;
-  EXPECT_NE(o.err.find("nosuchroom"), std::string::npos) << o.err;
+  for (const char* room : {"nosuchroom", "demo"}) {
+    Outcome o = lastline({"--headless", "--frames", "1", "--room", room});
+    EXPECT_NE(o.exit_code, 0) << room;
+    EXPECT_EQ(o.lines(), 1) << o.err;
+    EXPECT_NE(o.err.find(std::string("unknown room ") + room), std::string::npos) << o.err;
+  }
 }
 
 TEST_F(RunnerTest, ScreenshotThatCannotBeWrittenFailsInOneLine) {
@@ -486,11 +492,11 @@ TEST_F(RunnerTest, ScreenshotThatCannotBeWrittenFailsInOneLine) {
 
 // ---- good runs -----------------------------------------------------------------
 
-TEST_F(RunnerTest, RoomDemoStartsThere) {
-  Json d = JsonReader(dump(3, {"--room", "demo"})).document();
+TEST_F(RunnerTest, ARoomOutsideTheOrderStartsThere) {
+  Json d = JsonReader(dump(3, {"--room", "showcase"})).document();
   const Json* room = d.find("room");
   ASSERT_NE(room, nullptr);
-  EXPECT_EQ(room->text, "demo");
+  EXPECT_EQ(room->text, "showcase");
 }
 
 // ---- the road into the game -------------------------------------------------

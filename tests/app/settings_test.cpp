@@ -86,7 +86,7 @@ TEST(Settings, AHugeOrBinaryEntryIsWarnedOfInOneShortPrintableLine) {
   }
 }
 
-TEST(Settings, AStoreLinkNeedsHttpsAndAHost) {
+TEST(Settings, AStoreLinkNeedsAWellFormedHttpsLink) {
   for (const auto& url : kGoodLinks) {
     std::ostringstream warnings;
     EXPECT_EQ(parse_settings("store_link = " + url + "\n", warnings).store_link, url);
@@ -166,9 +166,10 @@ TEST_F(SettingsFile, OptionsWinOverTheFile) {
   EXPECT_TRUE(s.fullscreen);
 }
 
-TEST(SettingsOptions, StoreLinkOptionNeedsHttpsAndAHost) {
+TEST(SettingsOptions, StoreLinkOptionNeedsAWellFormedHttpsLink) {
   for (const auto& url : kGoodLinks) EXPECT_EQ(parse_options({"--store-link", url}).store_link, url);
   for (const auto& url : kBadLinks) EXPECT_THROW(parse_options({"--store-link", url}), UsageError) << url;
+  for (const auto& url : kBadLinksOffALine) EXPECT_THROW(parse_options({"--store-link", url}), UsageError) << url;
 }
 
 TEST(SettingsOptions, BadWindowOptionsAreUsageErrors) {

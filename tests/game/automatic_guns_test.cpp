@@ -1,6 +1,7 @@
 // The automatic guns c1, c2, c3: a shot at every second step while B is
-// held, their own animation closing the stand-fire pose, releases in any
-// pose, and c2's fire speeds, c3's one fire sprite and its stop at +10.
+// held, their own animation closing the stand-fire pose, and c2's fire
+// speeds, c3's one fire sprite and its stop at +10. Their walk under the
+// lock and their releases: firearm_arrows_test.cpp.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -152,42 +153,6 @@ TEST(AutomaticGuns, RunListsSecondEntry) {
     EXPECT_EQ(t.sprite_name(p), member(number).run) << number;
     EXPECT_EQ(p.hspeed(), 5) << number;
     EXPECT_EQ(p.animation_speed, 0.7) << number;
-  }
-}
-
-TEST(AutomaticGuns, ReleasesStandInAnyPose) {
-  const char* poses[] = {"stand_fire", "run_fire", "M1R2"};
-  for (const Automatic& g : kAutomatic) {
-    for (const char* which : poses) {
-      for (int key : {keys::kRight, keys::kLeft}) {
-        const char* pose = std::string(which) == "stand_fire" ? g.stand_fire
-                           : std::string(which) == "run_fire" ? g.run_fire
-                                                              : which;
-        SCOPED_TRACE(std::to_string(g.number) + " " + pose + (key == keys::kLeft ? " left" : " right"));
-        GameTest t;
-        Person& p = release_in(t, g.number, key, pose, 5);
-        EXPECT_EQ(t.sprite_name(p), g.stand);
-        EXPECT_EQ(p.hspeed(), 0);
-        EXPECT_EQ(p.xscale(), key == keys::kLeft ? -1 : 1);
-        EXPECT_EQ(p.animation_speed, key == keys::kLeft ? 2 : 1);
-      }
-    }
-  }
-}
-
-TEST(AutomaticGuns, ArrowsWalkAndBFiresWhileLocked) {
-  for (const Automatic& g : kAutomatic) {
-    GameTest t;
-    begin(t);
-    Person& p = t.hero();
-    engine::Instance& gun = equip(t, g.number);
-    p.ll = 1;
-    can(gun) = 1;
-    t.down(keys::kRight);
-    t.down(keys::kFire);
-    t.frames(1);
-    EXPECT_EQ(p.hspeed(), 5) << g.number;
-    EXPECT_EQ(t.count(g.shot), 1) << g.number;
   }
 }
 

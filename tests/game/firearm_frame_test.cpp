@@ -162,12 +162,25 @@ TEST(FirearmFrame, BFiresWhileLocked) {
   EXPECT_EQ(t.count("Bullet2"), 1);
 }
 
-// Ten additions of 0.1 reach 1 under the tolerant compare of reals.
-TEST(FirearmFrame, TenAdditionsOfOneTenthMakeTheCooldownReady) {
-  double can = 0;
-  for (int k = 0; k < 10; ++k) can += 0.1;
-  EXPECT_LT(can, 1);
-  EXPECT_TRUE(engine::ge(can, 1));
+// b1's cooldown rises by 0.1 a frame from 0 after a shot: ten rises fall
+// short of 1 in doubles, and the tolerant compare of reals reads them as
+// ready, so the press then fires.
+TEST(FirearmFrame, TenRisesOfOneTenthMakeTheCooldownReady) {
+  GameTest t;
+  begin(t);
+  engine::Instance& gun = equip(t, 4);
+  can(gun) = 1;
+  t.tap(keys::kFire);
+  t.frames(10);
+  ASSERT_EQ(t.count("Mullet1"), 1);
+  double ten_tenths = 0;
+  for (int k = 0; k < 10; ++k) ten_tenths += 0.1;
+  EXPECT_EQ(can(gun), ten_tenths);
+  EXPECT_LT(can(gun), 1);
+  t.hero().set_sprite(stand_sprite(4));
+  t.tap(keys::kFire);
+  t.frames(1);
+  EXPECT_EQ(t.count("Mullet1"), 2);
 }
 
 // Whether a second attempt, `gap` frames after a shot, fires too. The

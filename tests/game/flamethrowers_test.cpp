@@ -1,8 +1,8 @@
 // The flamethrowers f1, f2 and f3: a flame of their kind at the flame point
 // in every frame B is held, from any pose, with no cooldown, 0.1 of ammo
-// each; walking at 10 without the lock, releases in any pose; the fire
-// sets the enemies burning; and the stream stays bounded however long B is
-// held.
+// each; the fire sets the enemies burning; and the stream stays bounded
+// however long B is held. Their walk under the lock and their releases:
+// firearm_arrows_test.cpp.
 #include <gtest/gtest.h>
 
 #include <algorithm>

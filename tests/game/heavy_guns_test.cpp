@@ -1,6 +1,7 @@
 // The heavy guns b1, b2, b3: one slow shot per press, their own animation
-// closing the stand-fire pose, no lock on the arrows, and the releases and
-// b1's left arrow in which the members differ.
+// closing the stand-fire pose, and the releases and b1's left arrow in
+// which the members differ. Their walk under the lock:
+// firearm_arrows_test.cpp.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -154,25 +155,6 @@ TEST(HeavyGuns, EmptyCounterFiresNothingAndARefillFiresAtOnce) {
     t.frames(1);
     EXPECT_EQ(t.count(g.shot), 1) << g.number;
     EXPECT_EQ(*p.ammo(g.number), 0) << g.number;
-  }
-}
-
-// No lock test: the level banner's lock neither holds the hero nor his fire.
-TEST(HeavyGuns, ArrowsWalkAndBFiresWhileLocked) {
-  for (const Heavy& g : kHeavy) {
-    GameTest t;
-    engine::Instance& gun = in_hand(t, g.number);
-    Person& p = t.hero();
-    p.ll = 1;
-    t.down(keys::kLeft);
-    t.frames(1);
-    EXPECT_EQ(t.sprite_name(p), g.run) << g.number;
-    EXPECT_EQ(p.hspeed(), -5) << g.number;
-    EXPECT_EQ(p.animation_speed, 0.7) << g.number;
-    can(gun) = 1;
-    t.tap(keys::kFire);
-    t.frames(1);
-    EXPECT_EQ(t.count(g.shot), 1) << g.number;
   }
 }
 

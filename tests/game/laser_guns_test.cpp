@@ -1,6 +1,7 @@
 // The laser guns: a beam on each press of B with ammo left, every beam of
 // the gun's kind gone on the release; the beam spends the counter itself.
-// Walking at 10 without the lock; releases only from the run sprite.
+// Releases only from the run sprite; their walk under the lock:
+// firearm_arrows_test.cpp.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -155,9 +156,9 @@ TEST(LaserGuns, TheReleaseRemovesEveryBeamOfItsKindOnly) {
   }
 }
 
-// Kept as the game has it: a gun switched away while B is held leaves its
-// beam on, spending, through the next gun's release, until the counter is
-// empty; meanwhile the next gun fires by its own rules.
+// A gun switched away while B is held leaves its beam on, spending,
+// through the next gun's release, until the counter is empty; meanwhile
+// the next gun fires by its own rules.
 TEST(LaserGuns, ABeamOutlivesItsGunUntilTheCounterIsEmpty) {
   for (const Laser& g : kGuns) {
     SCOPED_TRACE(g.number);

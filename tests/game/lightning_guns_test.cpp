@@ -1,7 +1,7 @@
 // The lightning guns: while B is held a metered bolt of the gun's kind 5 px
 // left of the gun whenever its cooldown allows, and a free molnia1 1300 px
-// left of a hero standing facing left, every frame; walking at 10 without
-// the lock, releases in any pose.
+// left of a hero standing facing left, every frame. Their walk under the
+// lock and their releases: firearm_arrows_test.cpp.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,9 +1,9 @@
-// The piercing guns z1, Z3, z2: fire while B is held, walk at 10 without
-// the lock, stand on a release in any pose; z1 holds its fire poses while
-// B is held and never sets its cooldown back; the shots pass through.
+// The piercing guns z1, Z3, z2: fire while B is held; z1 holds its fire
+// poses while B is held and never sets its cooldown back; the shots pass
+// through. Their walk under the lock and their releases:
+// firearm_arrows_test.cpp.
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,12 +23,11 @@ struct Piercing {
   const char* shot;
   double dy;
   bool casing;
-  std::optional<double> left_release;  // the animation speed after a left release
 };
 constexpr Piercing kPiercing[] = {
-    {10, "PR", "PrunR", "Z11R", "w", "pulazz", -49.240, false, std::nullopt},
-    {11, "Z4R", "Z4RR", nullptr, nullptr, "pulaZ", 4.358, true, std::nullopt},
-    {12, "Z3R", "Z3RR", nullptr, nullptr, "pula2", 4.358, true, 1},
+    {10, "PR", "PrunR", "Z11R", "w", "pulazz", -49.240, false},
+    {11, "Z4R", "Z4RR", nullptr, nullptr, "pulaZ", 4.358, true},
+    {12, "Z3R", "Z3RR", nullptr, nullptr, "pula2", 4.358, true},
 };
 
 // B held from the first frame after the gun is equipped, for 10 frames.
@@ -158,37 +157,6 @@ TEST(PiercingGuns, FirstHoldsItsFirePoseUntilTheBRelease) {
     t.frames(1);
     EXPECT_EQ(t.sprite_name(p), c.after_release);
     EXPECT_EQ(p.animation_speed, 2);
-  }
-}
-
-TEST(PiercingGuns, ReleasesStandInAnyPose) {
-  for (const Piercing& g : kPiercing) {
-    for (const char* pose : {"M1R2", "sprite70sh", g.run}) {
-      for (int key : {keys::kRight, keys::kLeft}) {
-        SCOPED_TRACE(std::to_string(g.number) + " " + pose + (key == keys::kLeft ? " left" : " right"));
-        GameTest t;
-        Person& p = release_in(t, g.number, key, pose, 10);
-        EXPECT_EQ(t.sprite_name(p), g.stand);
-        EXPECT_EQ(p.hspeed(), 0);
-        EXPECT_EQ(p.xscale(), key == keys::kLeft ? -1 : 1);
-        EXPECT_EQ(p.animation_speed, key == keys::kLeft ? g.left_release.value_or(2) : 1);
-      }
-    }
-  }
-}
-
-TEST(PiercingGuns, ArrowsWalkAtTenWhileLocked) {
-  for (const Piercing& g : kPiercing) {
-    GameTest t;
-    begin(t);
-    Person& p = t.hero();
-    equip(t, g.number);
-    p.ll = 1;
-    t.down(keys::kLeft);
-    t.frames(1);
-    EXPECT_EQ(t.sprite_name(p), g.run) << g.number;
-    EXPECT_EQ(p.hspeed(), -10) << g.number;
-    EXPECT_EQ(p.animation_speed, 1.3) << g.number;
   }
 }
 

@@ -1,6 +1,7 @@
 // The pulse guns: a pulse box in front of the hero in every frame B is
 // held once the gun has run four steps, from any pose, quickening his
-// animation; walking at 10 without the lock, releases in any pose.
+// animation. Their walk under the lock and their releases:
+// firearm_arrows_test.cpp.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -133,38 +134,6 @@ TEST(PulseGuns, EmptyCounterMakesNoBoxAndLeavesTheAnimation) {
     EXPECT_EQ(t.count(g.box), 0) << g.number;
     EXPECT_EQ(*p.ammo(g.number), 0) << g.number;
     EXPECT_EQ(p.animation_speed, 1) << g.number;
-  }
-}
-
-TEST(PulseGuns, ReleasesStandInAnyPose) {
-  for (const Pulse& g : kPulse) {
-    for (const char* pose : {"M1R2", g.run}) {
-      for (int key : {keys::kRight, keys::kLeft}) {
-        SCOPED_TRACE(std::to_string(g.number) + " " + pose + (key == keys::kLeft ? " left" : " right"));
-        GameTest t;
-        Person& p = release_in(t, g.number, key, pose, 10);  // at speed 2, as after a box
-        EXPECT_EQ(t.sprite_name(p), g.stand);
-        EXPECT_EQ(p.hspeed(), 0);
-        EXPECT_EQ(p.xscale(), key == keys::kLeft ? -1 : 1);
-        EXPECT_EQ(p.animation_speed, key == keys::kLeft ? 2 : 1);
-      }
-    }
-  }
-}
-
-TEST(PulseGuns, ArrowsWalkAtTenAndBMakesBoxesWhileLocked) {
-  for (const Pulse& g : kPulse) {
-    GameTest t;
-    engine::Instance& gun = in_hand(t, g.number);
-    Person& p = t.hero();
-    p.ll = 1;
-    can(gun) = 1;
-    t.down(keys::kLeft);
-    t.down(keys::kFire);
-    t.frames(1);
-    EXPECT_EQ(t.sprite_name(p), g.run) << g.number;
-    EXPECT_EQ(p.hspeed(), -10) << g.number;
-    EXPECT_EQ(t.count(g.box), 1) << g.number;
   }
 }
 

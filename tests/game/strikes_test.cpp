@@ -135,9 +135,9 @@ TEST(StrikeBoxes, TheSwordsTurnEveryBoxOfTheirKind) {
   for (engine::Instance* b : boxes) EXPECT_EQ(b->xscale(), 1);
 }
 
-// Block 5: the attack flag shields him from all but object11's own share,
-// strike 1 and the single strikes hold him still, strike 2 lunges, strike 3
-// keeps what it had.
+// The strike pose: the attack flag shields him from all but object11's own
+// share, strike 1 and the single strikes hold him still, strike 2 lunges,
+// strike 3 keeps what it had.
 TEST(StrikePose, HoldLungeOrKeepAndTheAttackFlagDuringContact) {
   struct Case {
     int melee;

@@ -2,6 +2,7 @@
 // shots, one each time his stand animation comes round.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "menu_fixture.h"
@@ -80,6 +81,21 @@ TEST(TitleDemo, TheDemoEnemiesWalkAtTheDemoHeroAndHisShotsHurtThem) {
     hurt = hurt || t.count("object55d") > 0;
   }
   EXPECT_TRUE(hurt);
+  EXPECT_EQ(t.world.room_name(), "room2");
+}
+
+// The demo hero does not kill every enemy (one at his feet is past his
+// shot's first move), so left alone the title would fill with them: the
+// beacon sends none while three stand.
+TEST(TitleDemo, LeftAloneForTwentyThousandFramesAtMostThreeDemoEnemiesStand) {
+  GameTest t;
+  t.start({.room = "room2"});
+  int most = 0;
+  for (int f = 1; f <= 20000; ++f) {
+    t.frames(1);
+    most = std::max(most, t.count("object182"));
+  }
+  EXPECT_EQ(most, 3);
   EXPECT_EQ(t.world.room_name(), "room2");
 }
 

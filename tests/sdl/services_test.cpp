@@ -49,12 +49,15 @@ TEST_F(SdlServicesTest, OnlyHttpsLinksAreOpened) {
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), static_cast<long>(refused.size()));
 }
 
-TEST_F(SdlServicesTest, OnlyLinksWithAHostAreOpened) {
+TEST_F(SdlServicesTest, OnlyWellFormedLinksAreOpened) {
   for (const auto& url : kBadLinks) services.open_link(url);
+  for (const auto& url : kBadLinksOffALine) services.open_link(url);
   for (const auto& url : kGoodLinks) services.open_link(url);
   EXPECT_EQ(opened, kGoodLinks);
+  // One line for each refusal: the link is quoted, its line breaks escaped.
   std::string text = warnings.str();
-  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), static_cast<long>(kBadLinks.size()));
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'),
+            static_cast<long>(kBadLinks.size() + kBadLinksOffALine.size()));
 }
 
 TEST_F(SdlServicesTest, AFailedOpenSaysSo) {
@@ -71,13 +74,13 @@ TEST_F(SdlServicesTest, WarningsQuoteAShortPrintableExcerptOfTheLink) {
   services.open_link("http://" + huge);
   services.open_link("\x1b]0;owned\x07javascript:");
   failing.open_link("https://example.com/" + huge);
-  failing.open_link("https://example.com/\x1b[2J");
+  services.open_link("https://example.com/\x1b[2J");
   std::istringstream lines(warnings.str());
   int count = 0;
   for (std::string line; std::getline(lines, line); ++count) EXPECT_TRUE(is_short_printable_line(line)) << count;
   EXPECT_EQ(count, 4);
   EXPECT_NE(warnings.str().find("not opening 'http://wwww"), std::string::npos);
-  EXPECT_NE(warnings.str().find("could not open https://example.com/\\x1B[2J"), std::string::npos);
+  EXPECT_NE(warnings.str().find("not opening 'https://example.com/\\x1B[2J'"), std::string::npos) << warnings.str();
 }
 
 TEST_F(SdlServicesTest, NoBannerIsDrawnBeforeARequest) { EXPECT_TRUE(services.banner_commands().empty()); }

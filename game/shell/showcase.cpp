@@ -1,4 +1,4 @@
-#include "game/demo/showcase.h"
+#include "game/shell/showcase.h"
 
 #include <array>
 #include <memory>
@@ -10,7 +10,7 @@
 #include "game/common/glow_disc.h"
 #include "game/shell/rain.h"
 
-namespace game::demo {
+namespace game::shell {
 
 namespace {
 
@@ -171,4 +171,4 @@ void install_showcase(engine::World& world) {
   world.add_room(room);
 }
 
-}  // namespace game::demo
+}  // namespace game::shell
