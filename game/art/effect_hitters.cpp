@@ -152,44 +152,62 @@ SpriteRow beam_row(const BeamRow& b) {
   return row;
 }
 
-// ---- Boxes: masks only, never drawn. The origin is the left edge, at
-// mid-height; a box of 70 px tall centred on the hero's torso meets an
-// enemy standing on the floor.
+// ---- Boxes: masks only, never drawn; each is given by how far it reaches
+// from its origin to either side and above and below it. A mirrored box
+// turns about its origin, and a box's reach is its offset from the hero
+// plus its mask's extent on that side.
 struct BoxRow {
   const char* name;
-  int width, height;
+  int left, right;  // of the origin, unmirrored
+  int above, below;
 };
 
+// An object11 walking into the hero stops with its origin 19 px from his,
+// its body reaching about 35 px out from him; every melee box covers from
+// within 20 px of the hero outward on the side he faces, so nothing that
+// walks or rises next to him is out of reach.
 constexpr std::array<BoxRow, 12> kBoxes{{
     // Pulse boxes, never mirrored: put at +60 facing right and -129.904
     // facing left, pl1 and pl3 cover mirror-image stretches if they reach
     // 69.904 px; pl2 (+107.246 / -344.683) needs 237.437 px.
-    {"spr_pl1", 70, 80},
-    {"spr_pl2", 238, 80},
-    {"spr_pl3", 70, 80},
-    // Melee boxes. The fist boxes are never mirrored: from their offsets,
-    // ud1 covers both sides alike at 55.8 px, ud2 at 193.4 (it starts
-    // behind the hero) and ud8 at 181.9 to 182.6 for its first and last
-    // strikes. ud4 (+60 / -129.90) needs 69.9. The others are mirrored
-    // with the hero and only need a sword's or hammer's reach.
-    {"spr_ud1", 56, 70},
-    {"spr_ud2", 194, 70},
-    {"spr_ud3", 100, 70},
-    {"spr_ud4", 70, 70},
-    {"spr_ud5", 110, 70},
-    {"spr_ud6", 120, 70},
-    {"spr_ud7", 96, 70},
-    {"spr_ud8", 182, 70},
-    {"spr_ud9", 110, 80},
+    {"spr_pl1", 0, 70, 40, 40},
+    {"spr_pl2", 0, 238, 40, 40},
+    {"spr_pl3", 0, 70, 40, 40},
+    // The fist boxes are never mirrored. ud1 stands at +43.41 (+48.62 for
+    // the third strike) or -99.19: reaching 26 px back and 80 on, it meets
+    // an attacker at the hero on either side and reaches 123 to 129 px
+    // right, 125 left. ud2 (-43.41 / -150) reaches 150 to 145 px right and
+    // 150 left; ud8 (+17.36 / -199.26, -150, -200) 199 right and 199, 150,
+    // 200 left: the second strike's offset leaves it short to the left.
+    {"spr_ud1", 26, 80, 35, 35},
+    {"spr_ud2", 0, 194, 35, 35},
+    // The swords put both swings at +8.68 and then (-43.41, +68.94), the
+    // second mirrored against the hero's facing, so facing left the low
+    // swing is the one in front. Reaching 35 px farther forward than back
+    // makes it reach as far left as the first swing reaches right; standing
+    // tall above the origin, both swings cross an enemy's chest.
+    {"spr_ud3", 65, 100, 110, 10},
+    // ud4 stands at +60 or -129.90, unmirrored: 44 px back and 114 on cover
+    // 16 to 174 px either side.
+    {"spr_ud4", 44, 114, 35, 35},
+    {"spr_ud5", 75, 110, 110, 10},
+    {"spr_ud6", 85, 120, 110, 10},
+    // ud7 and ud9 stand at +83.56, or at -150.35 mirrored: whatever the
+    // mask, facing left they reach the 66.79 px between those offsets
+    // farther. 136 px back brings the left-facing box to 14 px from the
+    // hero; the right-facing one then covers behind him as well.
+    {"spr_ud7", 136, 96, 35, 35},
+    {"spr_ud8", 0, 182, 35, 35},
+    {"spr_ud9", 136, 110, 40, 40},
 }};
 
 SpriteRow box_row(const BoxRow& b) {
   SpriteRow row;
   row.name = b.name;
-  row.width = b.width;
-  row.height = b.height;
-  row.origin_x = 0;
-  row.origin_y = b.height / 2.0;
+  row.width = b.left + b.right;
+  row.height = b.above + b.below;
+  row.origin_x = b.left;
+  row.origin_y = b.above;
   return row;  // no painter: nothing of a box is ever drawn
 }
 

@@ -51,15 +51,17 @@ TEST(ArtEffects, ReachesRightOfTheOrigin) {
   }
 }
 
-TEST(ArtEffects, MeleeBoxesStartAtTheirOriginAndAreFistSized) {
+// A box may reach back past its origin toward the hero, but no box is
+// taller than a standing enemy and a half or wider than a hammer's swing.
+TEST(ArtEffects, MeleeBoxesAreBlowSized) {
   for (int k = 1; k <= 9; ++k) {
     std::string name = "spr_ud" + std::to_string(k);
     SCOPED_TRACE(name);
     engine::SpriteInfo info = sprite_info(row(name));
-    EXPECT_EQ(info.origin_x, info.box_left);
+    EXPECT_LT(info.origin_x, info.box_right);
     EXPECT_GE(info.box_bottom - info.box_top, 60);
-    EXPECT_LE(info.box_bottom - info.box_top, 80);
-    EXPECT_LE(info.box_right - info.box_left, 200);
+    EXPECT_LE(info.box_bottom - info.box_top, 120);
+    EXPECT_LE(info.box_right - info.box_left, 250);
   }
 }
 

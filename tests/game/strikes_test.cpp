@@ -73,8 +73,9 @@ TEST_P(StrikeBoxes, AppearAtTheirOffsetAndHurtAWalkerThere) {
   EXPECT_NEAR(boxes[0]->y(), p.y() + c.dy, 1e-9);
   EXPECT_EQ(boxes[0]->xscale(), c.boxes_facing);
 
+  // Inside the box's far end, clear of the hero, whom it would attack at once.
   engine::Box b = engine::bounds(boxes[0]->shape());
-  combat::Enemy& e = walker(t, (b.left + b.right) / 2);
+  combat::Enemy& e = walker(t, b.right - kHeroX > kHeroX - b.left ? b.right - 20 : b.left + 20);
   int gore = t.count("objClassicGore1");
   t.frames(1);  // still in the window: a second box, one landing
   EXPECT_EQ(e.run, c.state);
