@@ -203,6 +203,19 @@ TEST(SaveFile, TroubleReadingOrWritingWarnsOnceARunAndPlayGoesOn) {
   }
 }
 
+// The folder's name comes from outside: a terminal escape or a newline in it
+// is shown, not obeyed.
+TEST(SaveFile, TheWarningQuotesTheFolderPrintably) {
+  GameTest t;
+  std::filesystem::path odd = t.save_dir / "a\x1b[2J\nb";
+  std::filesystem::create_directories(odd / "save");
+  t.world.set_save_dir(odd);
+  t.start({.continue_game = true});
+  ASSERT_EQ(t.services.warnings().size(), 1u);
+  EXPECT_EQ(t.services.warnings()[0],
+            "lastline: the save file in " + t.save_dir.string() + "/a\\x1B[2J\\x0Ab cannot be read; starting afresh");
+}
+
 TEST(SaveFile, ANewGameNeverReadsTheFile) {
   GameTest t;
   put_file(t.save_dir, kFullFile);
