@@ -24,13 +24,13 @@
 namespace engine {
 namespace {
 
-// Far above any file the game writes: anything larger is no save or settings
-// file, and reading stops there instead of filling memory.
+// Far above any save or settings file: anything larger is neither, and
+// reading stops there instead of filling memory.
 constexpr std::size_t kLargestFile = 64 * 1024;
 
 // Only a regular file is read. Opening without blocking means a FIFO in the
-// file's place cannot hang the start, and the type check that a device behind
-// a link is never drained.
+// file's place cannot hang the start, and checking the type means a device
+// behind a link is never drained.
 std::optional<std::string> read_whole_file(const std::filesystem::path& path) {
   int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;

@@ -188,6 +188,12 @@ TEST_F(IniTest, SectionsAndKeysListInFileOrder) {
   EXPECT_EQ(ini.keys(""), Names{"top"});
   EXPECT_EQ(ini.keys("b"), (Names{"z", "a", "c"})) << "a key given twice keeps its first place";
   EXPECT_EQ(ini.read_string("b", "z", ""), "3") << "and its last value";
+  EXPECT_EQ(ini.times_given("b", "z"), 2u);
+  EXPECT_EQ(ini.times_given("b", "a"), 1u);
+  EXPECT_EQ(ini.times_given("b", "absent"), 0u);
+  ini.write_number("b", "z", 3);
+  EXPECT_EQ(ini.times_given("b", "z"), 1u) << "a write replaces every value";
+  EXPECT_EQ(ini.read_number("b", "z", 0), 3);
 
   ini.write_number("a", "n", 1);
   ini.delete_key("b", "a");
