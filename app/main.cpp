@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     else run_window(o);
     return 0;
   } catch (const UsageError& e) {
-    std::fprintf(stderr, "lastline: %s\n%s", e.what(), kUsage);
+    std::fprintf(stderr, "lastline: %s; try --help\n", e.what());
     return 2;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "lastline: %s\n", e.what());

@@ -13,6 +13,33 @@ void warn(std::ostream& out, const std::string& what) {
   out << "lastline: " << kSettingsFile << ": " << what << '\n';
 }
 
+// A file of ten thousand bad lines still costs a few lines of warning, then
+// one that counts the rest.
+class Warnings {
+ public:
+  explicit Warnings(std::ostream& out) : out_(out) {}
+  ~Warnings() {
+    if (held_back_ > 0) warn(out_, std::to_string(held_back_) + " more warnings not shown");
+  }
+  Warnings(const Warnings&) = delete;
+  Warnings& operator=(const Warnings&) = delete;
+
+  void operator()(const std::string& what) {
+    if (shown_ < kShown) {
+      ++shown_;
+      warn(out_, what);
+    } else {
+      ++held_back_;
+    }
+  }
+
+ private:
+  static constexpr int kShown = 5;
+  std::ostream& out_;
+  int shown_ = 0;
+  long held_back_ = 0;
+};
+
 // Strict: digits only, the whole value.
 bool read_int(std::string_view text, int& out) {
   const char* end = text.data() + text.size();
@@ -21,24 +48,23 @@ bool read_int(std::string_view text, int& out) {
 }
 
 // One known key; returns false for a key the file should not hold.
-bool apply_entry(Settings& s, std::string_view key, std::string_view value, std::ostream& warnings) {
+bool apply_entry(Settings& s, std::string_view key, std::string_view value, Warnings& warn) {
   const Settings defaults;
   int n = 0;
   if (key == "ad_unit_id") {
-    if (value.empty()) warn(warnings, "ad_unit_id is empty; using " + engine::quoted(defaults.ad_unit_id));
+    if (value.empty()) warn("ad_unit_id is empty; using " + engine::quoted(defaults.ad_unit_id));
     else s.ad_unit_id = value;
   } else if (key == "store_link") {
     if (!engine::is_https_link(value))
-      warn(warnings, "store_link must be an https:// address with a host, not " + engine::quoted(value) +
-                         "; using the default");
+      warn("store_link must be an https:// address with a host, not " + engine::quoted(value) + "; using the default");
     else s.store_link = value;
   } else if (key == "window_scale") {
     if (!read_int(value, n) || n < 1 || n > 4)
-      warn(warnings, "window_scale must be 1, 2, 3 or 4, not " + engine::quoted(value) + "; using 1");
+      warn("window_scale must be 1, 2, 3 or 4, not " + engine::quoted(value) + "; using 1");
     else s.window_scale = n;
   } else if (key == "fullscreen") {
     if (!read_int(value, n) || (n != 0 && n != 1))
-      warn(warnings, "fullscreen must be 0 or 1, not " + engine::quoted(value) + "; using 0");
+      warn("fullscreen must be 0 or 1, not " + engine::quoted(value) + "; using 0");
     else s.fullscreen = n == 1;
   } else {
     return false;
@@ -46,15 +72,21 @@ bool apply_entry(Settings& s, std::string_view key, std::string_view value, std:
   return true;
 }
 
-// Settings live above any [section]; everything else is reported.
-Settings read_settings(const engine::IniFile& ini, std::ostream& warnings) {
+// Settings live above any [section]; everything else is reported. A key
+// given twice takes its last value, as a repeated option does.
+Settings read_settings(const engine::IniFile& ini, std::ostream& out) {
+  Warnings warn(out);
   Settings s;
   for (const std::string& section : ini.sections()) {
     for (const std::string& key : ini.keys(section)) {
-      bool known = section.empty() && apply_entry(s, key, ini.read_string(section, key, ""), warnings);
+      std::string value = ini.read_string(section, key, "");
+      bool known = section.empty() && apply_entry(s, key, value, warn);
       if (!known) {
         std::string where = section.empty() ? "" : " in [" + engine::excerpt(section) + "]";
-        warn(warnings, "unknown setting " + engine::quoted(key) + where + "; ignored");
+        warn("unknown setting " + engine::quoted(key) + where + "; ignored");
+      } else if (std::size_t times = ini.times_given(section, key); times > 1) {
+        warn(engine::quoted(key) + " is given " + std::to_string(times) + " times; the last, " +
+             engine::quoted(value) + ", is the one read");
       }
     }
   }

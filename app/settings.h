@@ -23,7 +23,8 @@ struct Settings {
 };
 
 // Reads the text of a settings file; each bad or unknown entry costs one
-// warning line and keeps its default.
+// warning line and keeps its default, and a key given twice one line saying
+// that the last value is read. Past five lines, one more counts the rest.
 Settings parse_settings(const std::string& text, std::ostream& warnings);
 
 // Reads dir/settings.ini. No file means the defaults, silently.

@@ -1,10 +1,15 @@
 #include "engine/atomic_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
+#include <random>
+#include <string>
+#include <system_error>
 
 namespace engine {
 namespace {
@@ -19,30 +24,59 @@ bool write_all(int fd, std::string_view contents) {
   return true;
 }
 
+std::filesystem::path folder_of(const std::filesystem::path& target) {
+  return target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+}
+
 // Best effort: some file systems refuse to sync a folder, and the rename has
 // already happened by then.
 void sync_folder(const std::filesystem::path& folder) {
-  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
 }
 
-}  // namespace
+// Every temporary of target starts so, the bare "<name>.tmp" of older
+// builds included.
+std::string temporary_prefix(const std::filesystem::path& target) { return target.filename().string() + ".tmp"; }
 
-std::filesystem::path temporary_path_for(const std::filesystem::path& target) {
-  std::filesystem::path temp = target;
-  temp += ".tmp";
-  return temp;
+// Best effort: a temporary that cannot be cleared only takes room.
+void clear_stale_temporaries(const std::filesystem::path& target) {
+  const std::string prefix = temporary_prefix(target);
+  const std::time_t stale_before =
+      std::time(nullptr) - std::chrono::duration_cast<std::chrono::seconds>(kStaleTemporaryAge).count();
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder_of(target), ec), end; !ec && it != end; it.increment(ec)) {
+    const std::filesystem::path& path = it->path();
+    if (path.filename().string().rfind(prefix, 0) != 0) continue;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode) && st.st_mtime < stale_before) ::unlink(path.c_str());
+  }
 }
+
+// Creating exclusively means a name another game has just taken, or a link
+// planted in its place, is never written through: the next name is tried.
+int create_temporary(const std::filesystem::path& target, std::filesystem::path& temp) {
+  static thread_local std::mt19937_64 names{std::random_device{}()};
+  constexpr int kTries = 16;
+  for (int k = 0; k < kTries; ++k) {
+    char ending[24];
+    std::snprintf(ending, sizeof ending, "-%016llx", static_cast<unsigned long long>(names()));
+    temp = folder_of(target) / (temporary_prefix(target) + ending);
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+}  // namespace
 
 std::optional<std::filesystem::path> write_temporary(const std::filesystem::path& target,
                                                      std::string_view contents) {
-  std::filesystem::path temp = temporary_path_for(target);
-  // Unlinking first and creating exclusively means a stale temporary, whatever
-  // its mode, or a link planted in its place, is never written through.
-  ::unlink(temp.c_str());
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  clear_stale_temporaries(target);
+  std::filesystem::path temp;
+  int fd = create_temporary(target, temp);
   if (fd < 0) return std::nullopt;
   bool ok = write_all(fd, contents) && ::fsync(fd) == 0;
   ok = ::close(fd) == 0 && ok;
@@ -58,7 +92,7 @@ bool commit(const std::filesystem::path& temp, const std::filesystem::path& targ
     ::unlink(temp.c_str());
     return false;
   }
-  sync_folder(target.parent_path());
+  sync_folder(folder_of(target));
   return true;
 }
 

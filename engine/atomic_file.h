@@ -1,19 +1,23 @@
 #pragma once
 // Replacing a file so that a crash or power loss at any moment leaves either
-// the old contents or the new, never a torn mix.
+// the old contents or the new, never a torn mix, and two games writing the
+// same file at once each replace it whole.
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string_view>
 
 namespace engine {
 
-// The temporary that write_temporary uses for target: "<name>.tmp" beside it,
-// so the rename stays on one file system.
-std::filesystem::path temporary_path_for(const std::filesystem::path& target);
+// A temporary older than this is a crashed write's: no live game takes this
+// long over one write, so clearing it cannot pull a file from under a writer.
+inline constexpr std::chrono::minutes kStaleTemporaryAge{10};
 
-// Writes contents to the temporary for target and syncs it to disk. Any stale
-// temporary left by an earlier crash is replaced. Returns its path, or nothing
-// when it could not be written (then no temporary is left behind).
+// Clears the stale temporaries of earlier writes of target, then writes
+// contents to a temporary of this write's own beside it ("<name>.tmp-" and a
+// unique ending, created exclusively, on the target's file system) and syncs
+// it to disk. Returns its path, or nothing when it could not be written (then
+// no temporary is left behind).
 std::optional<std::filesystem::path> write_temporary(const std::filesystem::path& target,
                                                      std::string_view contents);
 

@@ -7,13 +7,15 @@
 #define SI_IMPLEMENTATION
 #endif
 #include <SimpleIni.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <utility>
 
 #include "engine/atomic_file.h"
@@ -22,15 +24,33 @@
 namespace engine {
 namespace {
 
+// Far above any save or settings file: anything larger is neither, and
+// reading stops there instead of filling memory.
+constexpr std::size_t kLargestFile = 64 * 1024;
+
+// Only a regular file is read. Opening without blocking means a FIFO in the
+// file's place cannot hang the start, and checking the type means a device
+// behind a link is never drained.
 std::optional<std::string> read_whole_file(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  // An empty file reads as empty text: copy only when there is something,
-  // since copying nothing marks the copy failed. A folder fails the peek.
-  if (in.peek() != std::ifstream::traits_type::eof()) text << in.rdbuf();
-  if (in.bad() || text.fail()) return std::nullopt;
-  return text.str();
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::string text;
+  struct stat st {};
+  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  while (ok) {
+    char chunk[8192];
+    ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ok = n == 0;
+      break;
+    }
+    text.append(chunk, static_cast<std::size_t>(n));
+    ok = text.size() <= kLargestFile;
+  }
+  ::close(fd);
+  if (!ok) return std::nullopt;
+  return text;
 }
 
 // Strict: the whole text must be one finite number. from_chars accepts no
@@ -54,9 +74,18 @@ std::vector<std::string> in_load_order(CSimpleIniA::TNamesDepend names) {
 }  // namespace
 
 struct IniFile::State {
-  CSimpleIniA ini;
+  // Every value of a key given twice is kept, so that a reader can say which
+  // holds; the last does, and a write replaces them all.
+  CSimpleIniA ini{false, true};
   std::optional<std::filesystem::path> path;  // none for text from memory
   bool changed = false;
+
+  const char* last_value(const std::string& section, const std::string& key) const {
+    CSimpleIniA::TNamesDepend values;
+    if (!ini.GetAllValues(section.c_str(), key.c_str(), values)) return nullptr;
+    values.sort(CSimpleIniA::Entry::LoadOrder());
+    return values.back().pItem;
+  }
 
   // Text with a NUL byte is no INI file, whatever the parser would make of it.
   bool load(const std::string& text) {
@@ -88,7 +117,7 @@ bool IniFile::open_text(const std::string& text) {
 double IniFile::read_number(const std::string& section, const std::string& key,
                             double fallback) const {
   if (!state_) return fallback;
-  const char* text = state_->ini.GetValue(section.c_str(), key.c_str());
+  const char* text = state_->last_value(section, key);
   if (!text) return fallback;
   return parse_number(text).value_or(fallback);
 }
@@ -96,8 +125,15 @@ double IniFile::read_number(const std::string& section, const std::string& key,
 std::string IniFile::read_string(const std::string& section, const std::string& key,
                                  const std::string& fallback) const {
   if (!state_) return fallback;
-  const char* text = state_->ini.GetValue(section.c_str(), key.c_str());
+  const char* text = state_->last_value(section, key);
   return text ? text : fallback;
+}
+
+std::size_t IniFile::times_given(const std::string& section, const std::string& key) const {
+  if (!state_) return 0;
+  CSimpleIniA::TNamesDepend values;
+  state_->ini.GetAllValues(section.c_str(), key.c_str(), values);
+  return values.size();
 }
 
 std::vector<std::string> IniFile::sections() const {
@@ -117,9 +153,9 @@ std::vector<std::string> IniFile::keys(const std::string& section) const {
 void IniFile::write_number(const std::string& section, const std::string& key, double value) {
   if (!state_) return;
   std::string text = to_exact_text(value);
-  const char* old = state_->ini.GetValue(section.c_str(), key.c_str());
-  if (old && text == old) return;
-  if (state_->ini.SetValue(section.c_str(), key.c_str(), text.c_str()) >= 0) {
+  const char* old = state_->last_value(section, key);
+  if (old && text == old && times_given(section, key) == 1) return;
+  if (state_->ini.SetValue(section.c_str(), key.c_str(), text.c_str(), nullptr, true) >= 0) {
     state_->changed = true;
   }
 }

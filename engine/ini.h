@@ -18,7 +18,9 @@ class IniFile {
   IniFile& operator=(IniFile&&) noexcept;
 
   // Opens dir/name, first closing any file already open. Returns whether the
-  // file was there and read; a missing or unreadable file opens empty.
+  // file was there and read; a missing or unreadable file opens empty. Only
+  // a regular file of at most 64 KiB is read: a FIFO, a device, a folder or
+  // a larger file is unreadable.
   bool open(const std::filesystem::path& dir, const std::string& name);
 
   // Opens INI text held in memory, first closing any file already open. No
@@ -35,6 +37,10 @@ class IniFile {
   std::string read_string(const std::string& section, const std::string& key,
                           const std::string& fallback) const;
 
+  // How many times the file gives the key: more than once, the last value
+  // is the one read.
+  std::size_t times_given(const std::string& section, const std::string& key) const;
+
   // Section names in the order they first appear; keys above the first
   // [section] line belong to the section named "".
   std::vector<std::string> sections() const;
@@ -43,8 +49,8 @@ class IniFile {
   // keeps its first place. Empty for a missing section.
   std::vector<std::string> keys(const std::string& section) const;
 
-  // Stored as the shortest text that reads back to the same double. Does
-  // nothing when no file is open.
+  // Stored as the shortest text that reads back to the same double, in
+  // place of every value the key had. Does nothing when no file is open.
   void write_number(const std::string& section, const std::string& key, double value);
 
   // Does nothing when the key is absent.

@@ -18,7 +18,7 @@ bool parse_number(const std::string& word, T& out) {
   return res.ec == std::errc() && res.ptr == end;
 }
 
-ScriptEvent parse_line(const std::vector<std::string>& w, int line) {
+ScriptEvent parse_line(const std::vector<std::string>& w, std::uint64_t line) {
   ScriptEvent e;
   if (w.size() < 2) throw ScriptError(line, "expected FRAME EVENT ...");
   if (!parse_number(w[0], e.frame)) throw ScriptError(line, "bad frame number " + quoted(w[0]));
@@ -63,7 +63,7 @@ std::vector<ScriptEvent> parse_input_script(const std::string& text) {
   std::vector<ScriptEvent> events;
   std::istringstream in(text);
   std::string raw;
-  int line = 0;
+  std::uint64_t line = 0;
   while (std::getline(in, raw)) {
     ++line;
     if (auto hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);

@@ -22,12 +22,12 @@ struct ScriptEvent {
 
 class ScriptError : public std::runtime_error {
  public:
-  ScriptError(int line, const std::string& what)
+  ScriptError(std::uint64_t line, const std::string& what)
       : std::runtime_error("line " + std::to_string(line) + ": " + what), line_(line) {}
-  int line() const { return line_; }
+  std::uint64_t line() const { return line_; }
 
  private:
-  int line_;
+  std::uint64_t line_;  // a script has no line limit, so no wrap to negative either
 };
 
 // Throws ScriptError naming the first bad line. Events come out in frame

@@ -8,12 +8,34 @@
 namespace engine {
 namespace {
 
+// The length of the well-formed UTF-8 sequence that starts text, or 0: no
+// overlong form, no surrogate, nothing above U+10FFFF.
+std::size_t utf8_length(std::string_view text) {
+  auto at = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+  unsigned char lead = at(0);
+  std::size_t length = lead < 0x80 ? 1 : lead < 0xc2 ? 0 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : lead < 0xf5 ? 4 : 0;
+  if (length == 0 || length > text.size()) return 0;
+  // The second byte's range narrows after the leads that could start a
+  // form the standard rules out.
+  unsigned char low = lead == 0xe0 ? 0xa0 : lead == 0xf0 ? 0x90 : 0x80;
+  unsigned char high = lead == 0xed ? 0x9f : lead == 0xf4 ? 0x8f : 0xbf;
+  if (length > 1 && (at(1) < low || at(1) > high)) return 0;
+  for (std::size_t k = 2; k < length; ++k)
+    if (at(k) < 0x80 || at(k) > 0xbf) return 0;
+  return length;
+}
+
 void append_quoted(std::string& out, std::string_view text) {
   static constexpr char kHex[] = "0123456789abcdef";
   out += '"';
-  for (char c : text) {
+  while (!text.empty()) {
+    char c = text.front();
     auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
+    std::size_t length = utf8_length(text);
+    if (length == 0) {
+      out += "\\ufffd";
+      length = 1;
+    } else if (c == '"' || c == '\\') {
       out += '\\';
       out += c;
     } else if (byte < 0x20) {
@@ -21,8 +43,9 @@ void append_quoted(std::string& out, std::string_view text) {
       out += kHex[byte >> 4];
       out += kHex[byte & 15];
     } else {
-      out += c;
+      out.append(text.substr(0, length));
     }
+    text.remove_prefix(length);
   }
   out += '"';
 }

@@ -2,9 +2,10 @@
 // A small JSON writer for state dumps. Output depends only on the calls made,
 // and is pretty-printed with two spaces a level so that two dumps diff well.
 // Numbers are exact (shortest text that reads back the same); -0 is written
-// as 0, and NaN and infinities as null. Strings are escaped byte by byte:
-// quote, backslash and control characters (as \u00xx); other bytes, UTF-8
-// included, pass through.
+// as 0, and NaN and infinities as null. Strings are escaped: quote,
+// backslash and control characters (as \u00xx); well-formed UTF-8 passes
+// through, and each byte of anything else is written \ufffd, the
+// replacement character, so outside text never makes the output invalid.
 #include <concepts>
 #include <string>
 #include <string_view>

@@ -2,7 +2,10 @@
 
 #include <SDL_image.h>
 
+#include <fstream>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "engine/sdl/renderer.h"
 
@@ -17,12 +20,47 @@ struct RendererDeleter {
   void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
 };
 
-// The screen has no transparency: the PNG is saved without an alpha channel,
-// so a clear at partial alpha shows as it would on the display.
-bool write_png(SDL_Surface* frame, const std::string& png_path, std::string& error) {
+// An SDL stream that appends to a string, so that the PNG is whole in
+// memory before any of it reaches the file.
+std::size_t append_to_string(SDL_RWops* stream, const void* data, std::size_t size, std::size_t count) {
+  auto* out = static_cast<std::string*>(stream->hidden.unknown.data1);
+  out->append(static_cast<const char*>(data), size * count);
+  return count;
+}
+
+std::optional<std::string> encode_png(SDL_Surface* frame) {
+  // The screen has no transparency: the PNG is saved without an alpha
+  // channel, so a clear at partial alpha shows as it would on the display.
   SurfacePtr opaque(SDL_ConvertSurfaceFormat(frame, SDL_PIXELFORMAT_RGB24, 0));
-  if (!opaque || IMG_SavePNG(opaque.get(), png_path.c_str()) != 0) {
-    error = "cannot write " + png_path + ": " + SDL_GetError();
+  SDL_RWops* stream = opaque ? SDL_AllocRW() : nullptr;
+  if (!stream) return std::nullopt;
+  std::string png;
+  stream->hidden.unknown.data1 = &png;
+  // Only writes are asked of it; the rest say they cannot.
+  stream->size = [](SDL_RWops*) -> Sint64 { return -1; };
+  stream->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+  stream->read = [](SDL_RWops*, void*, std::size_t, std::size_t) -> std::size_t { return 0; };
+  stream->write = append_to_string;
+  stream->close = [](SDL_RWops*) { return 0; };
+  bool ok = IMG_SavePNG_RW(opaque.get(), stream, 0) == 0;
+  SDL_FreeRW(stream);
+  if (!ok) return std::nullopt;
+  return png;
+}
+
+// The writer's own stream, checked to the close: a full disk shows only
+// when the last bytes are flushed, and SDL's file stream would not say so.
+bool write_png(SDL_Surface* frame, const std::string& png_path, std::string& error) {
+  std::optional<std::string> png = encode_png(frame);
+  if (!png) {
+    error = std::string("cannot encode the picture: ") + SDL_GetError();
+    return false;
+  }
+  std::ofstream out(png_path, std::ios::binary | std::ios::trunc);
+  out << *png;
+  out.close();
+  if (!out) {
+    error = "cannot write " + png_path;
     return false;
   }
   return true;

@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <system_error>
 
+#include "engine/excerpt.h"
 #include "engine/ini.h"
 #include "game/common/state.h"
 
@@ -15,33 +17,30 @@ namespace {
 constexpr const char* kFile = "save";
 constexpr const char* kSection = "save";
 
-// What a key may hold; anything else reads as the default, as a missing
-// key does. Lives of 0 or less, or a fraction, would never end the game.
-enum class Domain { from_one, from_zero, flag };
-
-bool in_domain(double v, Domain d) {
-  switch (d) {
-    case Domain::from_one: return v >= 1 && std::floor(v) == v;
-    case Domain::from_zero: return v >= 0 && std::floor(v) == v;
-    case Domain::flag: return v == 0 || v == 1;
-  }
-  return false;
-}
-
+// What a key may hold: a whole number from `lowest` to `highest`; anything
+// else reads as the default, as a missing key does. Lives of 0 or less, or a
+// fraction, would never end the game; a level, lives or money of a billion
+// or more no play reaches, and the HUD has no room for.
 struct Field {
   const char* key;
   double SaveValues::*value;
-  Domain domain;
+  double lowest;
+  double highest;
 };
 
-// The keys in the order they are written. Firearm numbers past the last
-// firearm are legal: the game writes them.
-constexpr std::array<Field, 6> kFields{{{"save", &SaveValues::level, Domain::from_one},
-                                         {"save1", &SaveValues::hg, Domain::from_one},
-                                         {"save2", &SaveValues::money, Domain::from_zero},
-                                         {"save3", &SaveValues::have_weapon1, Domain::flag},
-                                         {"save4", &SaveValues::have_weapon2, Domain::flag},
-                                         {"save5", &SaveValues::weapon, Domain::from_one}}};
+constexpr double kMostCounted = 999'999'999;
+// Firearm numbers past the last firearm are legal: the game writes them.
+constexpr double kMostFirearm = std::numeric_limits<double>::max();
+
+// The keys in the order they are written.
+constexpr std::array<Field, 6> kFields{{{"save", &SaveValues::level, 1, kMostCounted},
+                                         {"save1", &SaveValues::hg, 1, kMostCounted},
+                                         {"save2", &SaveValues::money, 0, kMostCounted},
+                                         {"save3", &SaveValues::have_weapon1, 0, 1},
+                                         {"save4", &SaveValues::have_weapon2, 0, 1},
+                                         {"save5", &SaveValues::weapon, 1, kMostFirearm}}};
+
+bool in_domain(double v, const Field& f) { return v >= f.lowest && v <= f.highest && std::floor(v) == v; }
 
 }  // namespace
 
@@ -56,7 +55,7 @@ SaveValues read_save(const std::filesystem::path& dir, const SaveValues& default
   SaveValues out = defaults;
   for (const Field& f : kFields) {
     double v = ini.read_number(kSection, f.key, defaults.*f.value);
-    out.*f.value = in_domain(v, f.domain) ? v : defaults.*f.value;
+    out.*f.value = in_domain(v, f) ? v : defaults.*f.value;
   }
   ini.close();
   return out;
@@ -72,11 +71,11 @@ bool write_save(const std::filesystem::path& dir, const SaveValues& values) {
   return ini.close();
 }
 
-void reset_save(const std::filesystem::path& dir) {
+bool reset_save(const std::filesystem::path& dir) {
   engine::IniFile ini;
   ini.open(dir, kFile);
   for (const Field& f : {kFields[0], kFields[1]}) ini.delete_key(kSection, f.key);
-  ini.close();
+  return ini.close();
 }
 
 namespace {
@@ -88,20 +87,32 @@ void warn_once(engine::World& world, const std::string& line) {
   world.services().warn(line);
 }
 
+// The folder came from outside: quoted whole, but safe on a terminal.
+std::string shown(const std::filesystem::path& dir) {
+  return engine::excerpt(dir.string(), engine::kPathExcerptLength);
+}
+
+void warn_unwritten(engine::World& world) {
+  warn_once(world, "lastline: the save file in " + shown(world.save_dir()) +
+                       " cannot be written; playing on without saving");
+}
+
 }  // namespace
 
 SaveValues load_save(engine::World& world, const SaveValues& defaults) {
   bool unreadable = false;
   SaveValues v = read_save(world.save_dir(), defaults, &unreadable);
   if (unreadable)
-    warn_once(world, "lastline: the save file in " + world.save_dir().string() + " cannot be read; starting afresh");
+    warn_once(world, "lastline: the save file in " + shown(world.save_dir()) + " cannot be read; starting afresh");
   return v;
 }
 
 void store_save(engine::World& world, const SaveValues& values) {
-  if (!write_save(world.save_dir(), values))
-    warn_once(world, "lastline: the save file in " + world.save_dir().string() +
-                         " cannot be written; playing on without saving");
+  if (!write_save(world.save_dir(), values)) warn_unwritten(world);
+}
+
+void reset_stored_save(engine::World& world) {
+  if (!reset_save(world.save_dir())) warn_unwritten(world);
 }
 
 }  // namespace game

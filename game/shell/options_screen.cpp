@@ -49,7 +49,7 @@ void ResetButton::on_create() {
 }
 
 void ResetButton::on_touch_pressed() {
-  reset_save(world().save_dir());
+  reset_stored_save(world());
   frame = 1;
 }
 

@@ -400,6 +400,8 @@ TEST_F(RunnerTest, BadCommandLinesFailWithAMessageNamingTheOption) {
     Outcome o = lastline(c.args);
     std::string line = o.first_line();
     EXPECT_NE(o.exit_code, 0) << line;
+    EXPECT_EQ(o.lines(), 1) << o.err;
+    EXPECT_TRUE(line.ends_with("; try --help")) << line;
     for (const auto& name : c.named) EXPECT_NE(line.find(name), std::string::npos) << "'" << line << "' lacks " << name;
   }
 }
@@ -481,13 +483,19 @@ TEST_F(RunnerTest, UnknownRoomFailsNamingTheRoom) {
   }
 }
 
-TEST_F(RunnerTest, ScreenshotThatCannotBeWrittenFailsInOneLine) {
-  fs::path png = path("no/such/folder/x.png");
-  Outcome o = lastline({"--headless", "--frames", "1", "--screenshot", png.string()});
-  EXPECT_NE(o.exit_code, 0);
-  EXPECT_EQ(o.lines(), 1) << o.err;
-  EXPECT_NE(o.err.find("--screenshot"), std::string::npos) << o.err;
-  EXPECT_FALSE(fs::exists(png));
+// A full disk, like a missing folder, fails the run in one line naming the
+// file, for the screenshot as for the dump.
+TEST_F(RunnerTest, AnOutputThatCannotBeWrittenFailsInOneLine) {
+  const std::string missing = path("no/such/folder/x").string();
+  const std::pair<std::string, std::string> kCases[] = {
+      {"--screenshot", missing}, {"--screenshot", "/dev/full"}, {"--dump", missing}, {"--dump", "/dev/full"}};
+  for (const auto& [option, file] : kCases) {
+    Outcome o = lastline({"--headless", "--frames", "1", option, file});
+    EXPECT_NE(o.exit_code, 0) << option << " " << file;
+    EXPECT_EQ(o.lines(), 1) << o.err;
+    EXPECT_NE(o.err.find("cannot write " + file), std::string::npos) << o.err;
+  }
+  EXPECT_FALSE(fs::exists(path("no")));
 }
 
 // ---- good runs -----------------------------------------------------------------
@@ -588,7 +596,7 @@ TEST_F(RunnerTest, BadFilesCostAtMostOneShortLineEachAndChangeNothing) {
   const std::vector<BadFile> cases = {
       {"truncated save", "save", "[save]\nsave = 6\nsave1 = 2\nsav", false, 6},
       {"binary save", "save", bytes_0_to_255()},
-      {"huge save", "save", "[save]\nsave = 6\n" + std::string(20'000'000, 'x') + "\n", false, 6},
+      {"huge save", "save", "[save]\nsave = 6\n" + std::string(20'000'000, 'x') + "\n"},  // unread past 64 KiB
       {"NaN and infinities", "save", "[save]\nsave = nan\nsave1 = inf\nsave2 = -inf\n"},
       {"a byte-order mark", "save", "\xEF\xBB\xBF" + good, false, 6},
       {"CRLF line ends", "save", crlf, false, 6},

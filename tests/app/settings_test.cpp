@@ -2,9 +2,11 @@
 #include "settings.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -100,6 +102,26 @@ TEST(Settings, AStoreLinkNeedsAWellFormedHttpsLink) {
   }
 }
 
+TEST(Settings, ManyBadLinesCostFiveWarningsAndOneCountingTheRest) {
+  std::string text;
+  for (int k = 0; k < 10'000; ++k) text += "unknown" + std::to_string(k) + " = 1\n";
+  std::ostringstream warnings;
+  EXPECT_EQ(parse_settings(text + "window_scale = 2\n", warnings).window_scale, 2);
+  EXPECT_EQ(lines(warnings.str()), 6);
+  EXPECT_NE(warnings.str().find("'unknown4'"), std::string::npos) << warnings.str();
+  EXPECT_NE(warnings.str().find("lastline: settings.ini: 9995 more warnings not shown\n"), std::string::npos)
+      << warnings.str();
+}
+
+// The last value holds, as with an option given twice, and the file says so.
+TEST(Settings, AKeyGivenTwiceTakesItsLastValueWithOneWarning) {
+  std::ostringstream warnings;
+  Settings s = parse_settings("window_scale = 2\nfullscreen = 1\nwindow_scale = 3\n", warnings);
+  EXPECT_EQ(s.window_scale, 3);
+  EXPECT_TRUE(s.fullscreen);
+  EXPECT_EQ(warnings.str(), "lastline: settings.ini: 'window_scale' is given 2 times; the last, '3', is the one read\n");
+}
+
 TEST(Settings, ABadValueSpoilsOnlyItself) {
   std::ostringstream warnings;
   Settings s = parse_settings("window_scale = 9\nfullscreen = 1\n", warnings);
@@ -135,12 +157,22 @@ TEST_F(SettingsFile, AnEmptyFileMeansTheDefaultsSilently) {
   EXPECT_EQ(warnings.str(), "");
 }
 
-TEST_F(SettingsFile, AFolderInPlaceOfTheFileCostsOneWarning) {
-  std::filesystem::create_directory(dir / "settings.ini");
-  std::ostringstream warnings;
-  EXPECT_EQ(load_settings(dir, warnings), Settings{});
-  EXPECT_EQ(lines(warnings.str()), 1);
-  EXPECT_NE(warnings.str().find("cannot be read"), std::string::npos) << warnings.str();
+// Only a small regular file is read: no wait on a FIFO, no drained device.
+TEST_F(SettingsFile, AnythingButAFileInItsPlaceCostsOneWarning) {
+  namespace fs = std::filesystem;
+  const std::pair<const char*, std::function<void(const fs::path&)>> kCases[] = {
+      {"a folder", [](const fs::path& p) { fs::create_directory(p); }},
+      {"a FIFO", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }},
+      {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+      {"a file over 64 KiB", [](const fs::path& p) { std::ofstream(p) << std::string(70'000, '\n'); }},
+  };
+  for (const auto& [name, make] : kCases) {
+    fs::remove_all(dir / "settings.ini");
+    make(dir / "settings.ini");
+    std::ostringstream warnings;
+    EXPECT_EQ(load_settings(dir, warnings), Settings{}) << name;
+    EXPECT_EQ(warnings.str(), "lastline: settings.ini: cannot be read; using the defaults\n") << name;
+  }
 }
 
 TEST_F(SettingsFile, TheFileInTheSaveFolderIsRead) {

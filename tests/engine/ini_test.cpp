@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -185,6 +188,12 @@ TEST_F(IniTest, SectionsAndKeysListInFileOrder) {
   EXPECT_EQ(ini.keys(""), Names{"top"});
   EXPECT_EQ(ini.keys("b"), (Names{"z", "a", "c"})) << "a key given twice keeps its first place";
   EXPECT_EQ(ini.read_string("b", "z", ""), "3") << "and its last value";
+  EXPECT_EQ(ini.times_given("b", "z"), 2u);
+  EXPECT_EQ(ini.times_given("b", "a"), 1u);
+  EXPECT_EQ(ini.times_given("b", "absent"), 0u);
+  ini.write_number("b", "z", 3);
+  EXPECT_EQ(ini.times_given("b", "z"), 1u) << "a write replaces every value";
+  EXPECT_EQ(ini.read_number("b", "z", 0), 3);
 
   ini.write_number("a", "n", 1);
   ini.delete_key("b", "a");
@@ -283,7 +292,8 @@ TEST_F(IniTest, RewritingTheSameValuesLeavesTheFileAlone) {
 TEST_F(IniTest, CrashBeforeTheRenameLeavesTheOldFileWhole) {
   put("[save]\nsave = 4\nsave1 = 2\n");
   // The crash: a half-finished save reached its temporary but was never committed.
-  ASSERT_TRUE(write_temporary(file(), "[save]\nsave = 9"));
+  std::optional<fs::path> crashed = write_temporary(file(), "[save]\nsave = 9");
+  ASSERT_TRUE(crashed);
   EXPECT_EQ(read_back("save", -1), 4);
   EXPECT_EQ(read_back("save1", -1), 2);
 
@@ -292,14 +302,58 @@ TEST_F(IniTest, CrashBeforeTheRenameLeavesTheOldFileWhole) {
   ini.write_number("save", "save", 5);
   ASSERT_TRUE(ini.close());
   EXPECT_EQ(contents(), "[save]\nsave = 5\nsave1 = 2\n");
-  EXPECT_FALSE(fs::exists(temporary_path_for(file())));
 }
 
-TEST_F(IniTest, StaleReadOnlyTemporaryDoesNotBlockTheNextWrite) {
-  std::ofstream(temporary_path_for(file())) << std::string(10000, 'x');
-  fs::permissions(temporary_path_for(file()), fs::perms::owner_read);
+// A write clears the temporaries of earlier writes of its file once they are
+// old enough that no live game can still be writing them, whatever their mode.
+TEST_F(IniTest, AWriteClearsOnlyStaleTemporariesOfItsOwnFile) {
+  struct Case {
+    const char* name;
+    bool folder;
+    std::chrono::minutes age;
+    bool stays;
+  };
+  const Case kCases[] = {{"save.tmp", false, std::chrono::minutes(11), false},  // an older build's
+                         {"save.tmp-0123456789abcdef", false, std::chrono::minutes(11), false},
+                         {"save.tmp-fedcba9876543210", false, std::chrono::minutes(9), true},
+                         {"save.tmp-folder", true, std::chrono::minutes(11), true},
+                         {"settings.ini.tmp-0123456789abcdef", false, std::chrono::minutes(11), true}};
+  for (const Case& c : kCases) {
+    fs::path path = dir_ / c.name;
+    if (c.folder) fs::create_directory(path);
+    else std::ofstream(path) << std::string(10000, 'x');
+    fs::permissions(path, fs::perms::owner_read);
+    fs::last_write_time(path, fs::file_time_type::clock::now() - c.age);
+  }
   ASSERT_TRUE(write_file_atomically(file(), "[save]\nsave = 1\n"));
   EXPECT_EQ(contents(), "[save]\nsave = 1\n");
+  for (const Case& c : kCases) EXPECT_EQ(fs::exists(dir_ / c.name), c.stays) << c.name;
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1 + 3);
+}
+
+// Only a regular file of at most 64 KiB is read; a FIFO opens and fails at
+// once rather than waiting for a writer, and a device is not drained.
+TEST_F(IniTest, OnlyASmallRegularFileIsRead) {
+  const std::string kKey = "[save]\nsave = 4\n";
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    bool read;
+  };
+  const Case kCases[] = {
+      {"64 KiB", [&](const fs::path& p) { std::ofstream(p) << kKey << std::string(65536 - kKey.size(), '\n'); }, true},
+      {"64 KiB and one byte",
+       [&](const fs::path& p) { std::ofstream(p) << kKey << std::string(65537 - kKey.size(), '\n'); }, false},
+      {"a FIFO", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }, false},
+      {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, false},
+  };
+  for (const Case& c : kCases) {
+    fs::remove(file());
+    c.make(file());
+    IniFile ini;
+    EXPECT_EQ(ini.open(dir_, "save"), c.read) << c.name;
+    EXPECT_EQ(ini.read_number("save", "save", 7), c.read ? 4 : 7) << c.name;
+  }
 }
 
 TEST_F(IniTest, FolderThatDoesNotExistFailsQuietly) {
@@ -320,7 +374,7 @@ TEST_F(IniTest, UnreadablePathOpensEmptyAndFailsToWrite) {
   ini.write_number("save", "save", 2);
   EXPECT_FALSE(ini.close());
   EXPECT_TRUE(fs::is_directory(file()));
-  EXPECT_FALSE(fs::exists(temporary_path_for(file())));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1) << "no temporary is left";
 }
 
 TEST_F(IniTest, NothingOpenReadsFallbacksAndIgnoresWrites) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,7 @@ namespace {
 struct BadWordCase {
   const char* what;
   std::string script;
-  int line;
+  std::uint64_t line;
   std::string shown;  // the start of the message's quote
 };
 
@@ -40,6 +41,15 @@ TEST(InputScript, ABadWordIsQuotedShortAndPrintable) {
       EXPECT_NE(std::string(e.what()).find(c.shown), std::string::npos) << e.what();
     }
   }
+}
+
+// A script past 2^31 lines (2 GiB of newlines, too big to build here) is
+// numbered on, not wrapped to a negative line.
+TEST(InputScript, LinesAreNumberedPast2To31) {
+  const std::uint64_t line = (std::uint64_t{1} << 31) + 1;
+  ScriptError e(line, "unknown event 'x'");
+  EXPECT_EQ(e.line(), line);
+  EXPECT_STREQ(e.what(), "line 2147483649: unknown event 'x'");
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ TEST(JsonWriterTest, NestsWithCommasAndTwoSpaceIndent) {
             "}");
 }
 
-TEST(JsonWriterTest, EscapesQuotesBackslashesAndControlCharacters) {
+TEST(JsonWriterTest, EscapesQuotesBackslashesControlCharactersAndBytesThatAreNotUtf8) {
   struct Case {
     std::string in;
     std::string out;
@@ -61,6 +61,18 @@ TEST(JsonWriterTest, EscapesQuotesBackslashesAndControlCharacters) {
       {std::string("nul\0end", 7), "\"nul\\u0000end\""},
       {"\x1f\x7f", "\"\\u001f\x7f\""},
       {"caf\xc3\xa9 /", "\"caf\xc3\xa9 /\""},
+      // Well-formed UTF-8 of every length passes; each byte of anything
+      // else becomes the replacement character, so the text stays JSON.
+      {"\xe2\x82\xac \xf0\x9f\x8e\xae \xed\x9f\xbf \xf4\x8f\xbf\xbf", "\"\xe2\x82\xac \xf0\x9f\x8e\xae \xed\x9f\xbf \xf4\x8f\xbf\xbf\""},
+      {"a\xff" "b", "\"a\\ufffdb\""},
+      {"\x80", "\"\\ufffd\""},              // a lone continuation byte
+      {"\xc3", "\"\\ufffd\""},              // cut short at the end
+      {"\xc3(", "\"\\ufffd(\""},            // cut short by a character
+      {"\xc0\xaf", "\"\\ufffd\\ufffd\""},    // an overlong '/'
+      {"\xe0\x80\xaf", "\"\\ufffd\\ufffd\\ufffd\""},
+      {"\xed\xa0\x80", "\"\\ufffd\\ufffd\\ufffd\""},  // a surrogate
+      {"\xf4\x90\x80\x80", "\"\\ufffd\\ufffd\\ufffd\\ufffd\""},  // above U+10FFFF
+      {"ca-app-pub-\xfe\"", "\"ca-app-pub-\\ufffd\\\"\""},
   };
   for (const Case& c : kCases) {
     JsonWriter json;

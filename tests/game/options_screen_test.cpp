@@ -10,6 +10,7 @@
 #include "game/common/colours.h"
 #include "game/common/save_file.h"
 #include "menu_fixture.h"
+#include "read_only_folder.h"
 
 namespace game::testing {
 namespace {
@@ -58,6 +59,22 @@ TEST_F(OptionsScreen, ResetForgetsTheLevelAndLivesOnThePress) {
   EXPECT_EQ(left.weapon, 2);
   release(t);
   EXPECT_EQ(reset.frame, 0);
+}
+
+// A reset that cannot be written warns as a failed save does, once a run.
+TEST_F(OptionsScreen, ResetOnAReadOnlyFolderWarnsOnceAndTheLevelStays) {
+  write_save(t.save_dir, {7, 2, 480, 1, 1, 2});
+  {
+    ReadOnlyFolder read_only(t.save_dir);
+    for (int k = 0; k < 2; ++k) {
+      press_at(t, kResetX, kResetY);
+      release(t);
+    }
+  }
+  ASSERT_EQ(t.services.warnings().size(), 1u);
+  EXPECT_EQ(t.services.warnings()[0],
+            "lastline: the save file in " + t.save_dir.string() + " cannot be written; playing on without saving");
+  EXPECT_EQ(read_save(t.save_dir, {}).level, 7);
 }
 
 TEST_F(OptionsScreen, ResetWithNoFileChangesNothingAndAReleaseElsewhereLeavesItPressed) {

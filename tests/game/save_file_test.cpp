@@ -1,6 +1,7 @@
 // The save file: written at every start of the game room while the hero
 // exists, read by the hero's creation on a continue, reset by the options.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "game/common/save_file.h"
 #include "game/firearms/table.h"
 #include "game_fixture.h"
+#include "read_only_folder.h"
 
 namespace game::testing {
 namespace {
@@ -137,6 +139,10 @@ TEST(SaveFile, ValuesOutsideTheirDomainKeepTheHerosOwn) {
       {"[save]\nsave = 0\nsave1 = -5\nsave2 = -1\nsave3 = 2\nsave4 = -1\nsave5 = 0\n", {1, 3, 0, 1, 0, 25}},
       {"[save]\nsave = 2.5\nsave1 = 0.5\nsave2 = 12.5\nsave3 = 0.5\nsave4 = 1e9\nsave5 = -3\n", {1, 3, 0, 1, 0, 25}},
       {"[save]\nsave = 1\nsave1 = 1\nsave2 = 0\nsave3 = 0\nsave4 = 1\nsave5 = 26\n", {1, 1, 0, 0, 1, 26}},
+      // Far above play, and what the HUD can show, is kept; no further.
+      {"[save]\nsave = 1e300\nsave1 = 1e9\nsave2 = 1e300\n", {1, 3, 0, 1, 0, 25}},
+      {"[save]\nsave = 999999999\nsave1 = 999999999\nsave2 = 999999999\nsave5 = 1e300\n",
+       {999999999, 999999999, 999999999, 1, 0, 1e300}},
   };
   for (const Case& c : cases) {
     GameTest t;
@@ -155,7 +161,7 @@ TEST(SaveFile, ValuesOutsideTheirDomainKeepTheHerosOwn) {
 // Progress is never lost in silence: the first trouble of a run gives one
 // warning line and play goes on; a missing file is no trouble.
 TEST(SaveFile, TroubleReadingOrWritingWarnsOnceARunAndPlayGoesOn) {
-  enum class Put { nothing, text, binary, folder, folder_at_temporary };
+  enum class Put { nothing, text, binary, folder, fifo, read_only_folder, folder_at_old_temporary };
   struct Case {
     const char* name;
     Put put;
@@ -169,23 +175,45 @@ TEST(SaveFile, TroubleReadingOrWritingWarnsOnceARunAndPlayGoesOn) {
       {"a binary file", Put::binary, true, 1},
       {"a folder named save", Put::folder, true, 1},
       {"a folder named save, new game", Put::folder, false, 1},
-      {"a folder where the temporary goes", Put::folder_at_temporary, true, 1},
+      {"a FIFO named save", Put::fifo, true, 1},
+      {"a read-only folder", Put::read_only_folder, true, 1},
+      {"a folder where older builds put the temporary", Put::folder_at_old_temporary, true, 0},
   };
   for (const Case& c : cases) {
     GameTest t;
     if (c.put == Put::text) put_file(t.save_dir, kFullFile);
     if (c.put == Put::binary) put_file(t.save_dir, std::string("[save]\nsave = 4\n\0\x13", 18));
     if (c.put == Put::folder) std::filesystem::create_directory(t.save_dir / "save");
-    if (c.put == Put::folder_at_temporary) std::filesystem::create_directory(t.save_dir / "save.tmp");
+    if (c.put == Put::fifo) {
+      ASSERT_EQ(mkfifo((t.save_dir / "save").c_str(), 0644), 0);
+    }
+    if (c.put == Put::folder_at_old_temporary) std::filesystem::create_directory(t.save_dir / "save.tmp");
+    if (c.put == Put::read_only_folder) put_file(t.save_dir, kFullFile);
+    std::optional<ReadOnlyFolder> read_only;
+    if (c.put == Put::read_only_folder) read_only.emplace(t.save_dir);
     t.start(c.continues ? StartRequest{.continue_game = true} : StartRequest{.room = "level1"});
     for (int start = 0; start < 3; ++start) {  // three more starts, three more writes
       t.world.restart_room();
       t.frames(1);
     }
+    read_only.reset();
     EXPECT_EQ(t.services.warnings().size(), c.warnings) << c.name;
     EXPECT_EQ(t.world.room_name(), "level1") << c.name;
     EXPECT_TRUE(t.world.first("person")) << c.name;
   }
+}
+
+// The folder's name comes from outside: a terminal escape or a newline in it
+// is shown, not obeyed.
+TEST(SaveFile, TheWarningQuotesTheFolderPrintably) {
+  GameTest t;
+  std::filesystem::path odd = t.save_dir / "a\x1b[2J\nb";
+  std::filesystem::create_directories(odd / "save");
+  t.world.set_save_dir(odd);
+  t.start({.continue_game = true});
+  ASSERT_EQ(t.services.warnings().size(), 1u);
+  EXPECT_EQ(t.services.warnings()[0],
+            "lastline: the save file in " + t.save_dir.string() + "/a\\x1B[2J\\x0Ab cannot be read; starting afresh");
 }
 
 TEST(SaveFile, ANewGameNeverReadsTheFile) {

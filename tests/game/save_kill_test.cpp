@@ -1,12 +1,14 @@
 // The save under kills: a process that dies at any moment while it writes
-// the save leaves the old file or the new one, never a torn mix, and the
-// next write leaves no temporary behind.
+// the save leaves the old file or the new one, never a torn mix, and a
+// later write clears the temporary it left; two games writing at once both
+// succeed.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +17,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "game/common/save_file.h"
 
@@ -22,6 +25,7 @@ namespace game::testing {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 
 struct Folder {
   fs::path path;
@@ -88,7 +92,10 @@ TEST(SaveUnderKills, EveryKillLeavesAWholeSaveAndTheNextWriteLeavesNoTemporary) 
     read_save(dir.path, {}, &unreadable);
     EXPECT_FALSE(unreadable) << "round " << round;
 
-    // A write after the kill replaces whatever temporary the kill left.
+    // A write after the kill clears whatever temporary the kill left, once
+    // it is old enough that no live game could still be writing it.
+    for (const fs::directory_entry& e : fs::directory_iterator(dir.path))
+      if (e.path().filename() != "save") fs::last_write_time(e.path(), fs::file_time_type::clock::now() - 11min);
     ASSERT_TRUE(write_save(dir.path, good));
     EXPECT_EQ(text_of(dir.path / "save"), written(good));
     for (const fs::directory_entry& e : fs::directory_iterator(dir.path))
@@ -96,6 +103,41 @@ TEST(SaveUnderKills, EveryKillLeavesAWholeSaveAndTheNextWriteLeavesNoTemporary) 
   }
   // The kills fell both before and after some commits.
   EXPECT_GE(seen.size(), 2u);
+}
+
+// Two games on one folder: each write replaces the save whole, and a reader
+// between them only ever sees one write or another.
+TEST(SaveUnderKills, TwoGamesWritingAtOnceNeverFailAndAReaderSeesOnlyWholeSaves) {
+  Folder dir;
+  ASSERT_FALSE(dir.path.empty());
+  constexpr int kSaves = 200;
+  // Every field follows from the level, so a mix of two saves shows.
+  auto save_of = [](int level) { return SaveValues{double(level), double(level % 7 + 1), double(level * 10), 1, 0, 2}; };
+  ASSERT_TRUE(write_save(dir.path, save_of(1)));
+  std::atomic<int> failed_writes = 0, running = 2;
+  auto game = [&](int first_level) {
+    for (int k = 0; k < kSaves; ++k)
+      if (!write_save(dir.path, save_of(first_level + k))) ++failed_writes;
+    --running;
+  };
+  std::thread a(game, 1000), b(game, 2000);
+  int reads = 0, bad_reads = 0;
+  while (running > 0) {
+    bool unreadable = false;
+    SaveValues v = read_save(dir.path, {0, 0, 0, 0, 0, 0}, &unreadable);
+    SaveValues whole = save_of(int(v.level));
+    bool one_save = !unreadable && v.hg == whole.hg && v.money == whole.money && v.have_weapon1 == 1 && v.weapon == 2;
+    if (!one_save) ++bad_reads;
+    ++reads;
+  }
+  a.join();
+  b.join();
+  EXPECT_EQ(failed_writes, 0);
+  EXPECT_EQ(bad_reads, 0) << "of " << reads << " reads";
+  EXPECT_GT(reads, 0);
+  std::vector<fs::path> left;
+  for (const fs::directory_entry& e : fs::directory_iterator(dir.path)) left.push_back(e.path().filename());
+  EXPECT_EQ(left, std::vector<fs::path>{"save"}) << "no temporary is left";
 }
 
 }  // namespace
