@@ -1,6 +1,7 @@
 #include "game/player/person.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/geometry.h"
 #include "engine/real.h"
@@ -122,7 +123,7 @@ void Person::take_life() {
 }
 
 void Person::create_firearm() {
-  if (world().input().released(keys::kNextFirearm)) take_up_firearm(*this);
+  if (std::exchange(firearm_let_go_, false)) take_up_firearm(*this);
 }
 
 // Once the lock is off with no lives left: lives that fell below 0 under
@@ -181,7 +182,7 @@ void Person::pose_flag() {
 }
 
 void Person::create_melee() {
-  if (world().input().released(keys::kNextMelee)) take_up_melee(*this);
+  if (std::exchange(melee_let_go_, false)) take_up_melee(*this);
 }
 
 void Person::stand_still() {

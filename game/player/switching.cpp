@@ -1,7 +1,7 @@
 // F and D step through the owned weapons: a press lays the highlight over
 // the icon, a release removes the weapon object and advances the number;
-// the hero's step of the same frame makes the new object. An arrow press
-// ends the pose flag.
+// the hero's step of the same frame makes the new object, also for a
+// release the resume lets go of. An arrow press ends the pose flag.
 #include "engine/world.h"
 #include "game/common/enemy_states.h"
 #include "game/common/keys.h"
@@ -56,12 +56,14 @@ void Person::on_key_released(int code) {
     w.drawing().flush_textures();
     w.destroy_all(w.types().id("weaponhas"));
     s.weapon = next_number(s.weapon, kFirearms, kFirearmEnd, owned_firearm, s);
+    firearm_let_go_ = true;
   }
   if (code == keys::kNextMelee) {
     w.destroy_all(w.types().id("object189"));
     w.drawing().flush_textures();
     w.destroy_all(w.types().id("weamonhas"));
     s.weamon = next_number(s.weamon, kMelees, kMeleeEnd, owned_melee, s);
+    melee_let_go_ = true;
   }
 }
 
