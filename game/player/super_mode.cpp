@@ -50,7 +50,7 @@ class Companion : public engine::Instance {
 
   void on_key_held(int code) override {
     Hero* p = hero(world());
-    if (!p) return;
+    if (!p || p->game_over) return;
     engine::Input& in = world().input();
     if (code == keys::kRight) {
       p->set_sprite("ser");
@@ -75,7 +75,8 @@ class Companion : public engine::Instance {
     Hero* p = hero(world());
     if (!p) return;
     engine::Input& in = world().input();
-    if (in.pressed(keys::kMelee)) {
+    bool heard = !p->game_over;
+    if (heard && in.pressed(keys::kMelee)) {
       std::string_view pose = pose_of(*p);
       const char* to = nullptr;
       if (p->facing() > 0) {
@@ -92,7 +93,7 @@ class Companion : public engine::Instance {
     }
     set_position(p->x(), p->y());
     rotation = 0;
-    if (in.held(keys::kDash) && in.held(keys::kFire)) p->set_hspeed(30 * p->facing());
+    if (heard && in.held(keys::kDash) && in.held(keys::kFire)) p->set_hspeed(30 * p->facing());
   }
 
  private:

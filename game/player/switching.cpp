@@ -35,7 +35,10 @@ double* owned_melee(GameState& s, double n) { return s.owned_melee(n); }
 
 }  // namespace
 
+// Under the game-over screen no key acts on him: a switch key let go then
+// only takes away the highlight its press laid down before.
 void Person::on_key_pressed(int code) {
+  if (game_over) return;
   GameState& s = state(world());
   if (code == keys::kNextFirearm) world().create("object188", x(), y());
   if (code == keys::kNextMelee) world().create("object189", x(), y());
@@ -51,15 +54,16 @@ void Person::on_key_pressed(int code) {
 void Person::on_key_released(int code) {
   GameState& s = state(world());
   engine::World& w = world();
+  if (code == keys::kNextFirearm) w.destroy_all(w.types().id("object188"));
+  if (code == keys::kNextMelee) w.destroy_all(w.types().id("object189"));
+  if (game_over) return;
   if (code == keys::kNextFirearm) {
-    w.destroy_all(w.types().id("object188"));
     w.drawing().flush_textures();
     w.destroy_all(w.types().id("weaponhas"));
     s.weapon = next_number(s.weapon, kFirearms, kFirearmEnd, owned_firearm, s);
     firearm_let_go_ = true;
   }
   if (code == keys::kNextMelee) {
-    w.destroy_all(w.types().id("object189"));
     w.drawing().flush_textures();
     w.destroy_all(w.types().id("weamonhas"));
     s.weamon = next_number(s.weamon, kMelees, kMeleeEnd, owned_melee, s);
