@@ -171,10 +171,7 @@ void Person::super_mode() {
 
 void Person::pose_flag() {
   if (st != 1) return;
-  for (const char* kind : {"object11", "inog", "inoo"})
-    world().each(kind, [](Instance& e) {
-      if (double* run = e.var("run")) *run = enemy_states::kWalk;
-    });
+  enemy_states::set_enemy_state(world(), enemy_states::Group::hurting, enemy_states::Var::run, enemy_states::kWalk);
   set_sprite("sprite150");
 }
 

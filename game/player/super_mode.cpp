@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "game/common/flame_emission.h"
 #include "game/common/hero.h"
 #include "game/common/keys.h"
 #include "game/common/object.h"
@@ -39,7 +40,7 @@ class Companion : public engine::Instance {
       p->set_sprite("ser");
       p->animation_speed = 1;
       p->tint = 65535;
-      if (row_.throws_blob) world().create("perg", p->x(), p->y() + kBlobDrop);
+      if (row_.throws_blob) throw_fire_blob(world(), p->x(), p->y() + kBlobDrop);
     }
     set_timer(0, kSuperFrames);
   }

@@ -10,8 +10,6 @@
 
 namespace game {
 
-using engine::Instance;
-
 namespace {
 
 // One release: +1, skip every unowned number up to the end marker, and at
@@ -45,9 +43,8 @@ void Person::on_key_pressed(int code) {
   if ((code == keys::kRight || code == keys::kLeft) && st == 1) {
     st = 0;
     if (const char* stand = stand_sprite(s.weapon)) set_sprite(stand);
-    world().each("object11", [](Instance& e) {
-      if (double* stt = e.var("stt")) *stt = enemy_states::kMayAttack;
-    });
+    enemy_states::set_enemy_state(world(), enemy_states::Group::object11, enemy_states::Var::stt,
+                                  enemy_states::kMayAttack);
   }
 }
 
