@@ -1,6 +1,9 @@
 #pragma once
-// What an enemy's `run` and `stt` hold. The hero and his tap target write
-// them by name, the enemies act on them.
+// What an enemy's `run` and `stt` hold. The enemies act on them; the hero
+// and his tap target set them through set_enemy_state, the one place outside
+// combat that knows the enemies' names.
+#include "engine/world.h"
+
 namespace game::enemy_states {
 
 // `run`
@@ -17,5 +20,13 @@ inline constexpr double kStun = 10;
 // `stt`
 inline constexpr double kMayAttack = 0;
 inline constexpr double kHeldOff = 1;  // touching the hero starts no attack
+
+// Every object11, or every kind whose attack hurts the hero (object11, inog
+// and inoo).
+enum class Group { object11, hurting };
+enum class Var { run, stt };
+
+// The variable of every live enemy of the group becomes the value.
+void set_enemy_state(engine::World& world, Group group, Var var, double value);
 
 }  // namespace game::enemy_states

@@ -10,4 +10,6 @@ void emit_at_emitters(engine::World& world) {
   });
 }
 
+void throw_fire_blob(engine::World& world, double x, double y) { world.create("perg", x, y); }
+
 }  // namespace game

@@ -11,4 +11,7 @@ inline constexpr double kEmittingFirearm = 16;
 // Every live fd whose `fire` is 0 makes one flame2 at its own position.
 void emit_at_emitters(engine::World& world);
 
+// The fire blob perg, which the super-mode companion sup2 throws.
+void throw_fire_blob(engine::World& world, double x, double y);
+
 }  // namespace game

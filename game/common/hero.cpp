@@ -11,6 +11,11 @@ double* HeroRecord::ammo(double weapon) {
 
 Hero* hero(engine::World& world) { return static_cast<Hero*>(world.first(state(world).hero_type)); }
 
+bool keys_act_on_hero(engine::World& world) {
+  const Hero* p = hero(world);
+  return !p || !p->game_over;
+}
+
 std::string_view pose_of(const engine::Instance& i) {
   const engine::SpriteInfo* s = i.world().art().sprite(i.sprite());
   return s ? std::string_view(s->name) : std::string_view();

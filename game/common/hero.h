@@ -22,6 +22,9 @@ struct HeroRecord {
   double sur = 0; // super mode
   double st = 0;  // pose flag
   double sh1 = 0, sh2 = 0, sh3 = 0;
+  // From the game-over start until the room changes: no key acts on him and
+  // nothing hurts him, so he stands under the screen's buttons.
+  bool game_over = false;
 
   // The ammo counter of a firearm number, or null when it selects nothing.
   double* ammo(double weapon);
@@ -35,6 +38,10 @@ class Hero : public engine::Instance, public HeroRecord {
 
 // The hero, or null while none exists.
 Hero* hero(engine::World& world);
+
+// False from the game-over start until the room changes: no key reaches
+// the hero's weapons then.
+bool keys_act_on_hero(engine::World& world);
 
 // The name of the sprite an instance shows; empty without one.
 std::string_view pose_of(const engine::Instance& i);

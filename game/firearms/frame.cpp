@@ -30,10 +30,16 @@ void Firearm::on_step() {
   if (follows_in_end_step()) return;
   if (row_.firing.kind == Fired::flame) relay_emitters();
   follow();
+  Hero* p = hero(world());
+  if (!p) return;
+  // Under the game-over screen no key fires: a beam B still holds goes out.
+  if (p->game_over) {
+    if (row_.firing.trigger == Trigger::press_and_release) end_beams();
+    return;
+  }
   // c3: a press of B stops a hero sliding at exactly +10 (the left slide
   // and a B held from before go on).
-  Hero* p = hero(world());
-  if (p && row_.firing.press_stops_fast && world().input().pressed(keys::kFire) && engine::eq(p->hspeed(), 10))
+  if (row_.firing.press_stops_fast && world().input().pressed(keys::kFire) && engine::eq(p->hspeed(), 10))
     p->set_hspeed(0);
 }
 
@@ -48,18 +54,22 @@ void Firearm::follow() {
   can += row_.firing.rise;
 }
 
+// Under the game-over screen no key reaches the gun, whatever the family.
 void Firearm::on_key_held(int code) {
+  if (!keys_act_on_hero(world())) return;
   if (code == keys::kRight) walk(1);
   if (code == keys::kLeft) walk(-1);
   if (code == keys::kFire && row_.firing.trigger == Trigger::held) fire();
 }
 
 void Firearm::on_key_pressed(int code) {
+  if (!keys_act_on_hero(world())) return;
   if (code == keys::kFire && row_.firing.trigger == Trigger::press) fire();
   if (code == keys::kFire && row_.firing.trigger == Trigger::press_and_release) start_beam();
 }
 
 void Firearm::on_key_released(int code) {
+  if (!keys_act_on_hero(world())) return;
   if (code == keys::kRight) release(1);
   if (code == keys::kLeft) release(-1);
   if (code == keys::kFire && row_.firing.holds_fire_pose) put_back_fire_pose();

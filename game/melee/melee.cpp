@@ -26,7 +26,7 @@ class MeleeObject : public engine::Instance {
 
   void on_step() override {
     Hero* p = hero(world());
-    bool pressed = world().input().pressed(keys::kMelee);
+    bool pressed = world().input().pressed(keys::kMelee) && keys_act_on_hero(world());
     if (p && pressed) start(*p);
     if (p) set_position(p->x(), p->y());
     rotation = 0;
@@ -36,7 +36,7 @@ class MeleeObject : public engine::Instance {
   // Runs before the step of the same frame, so the step acts on the new `com`.
   void on_key_pressed(int code) override {
     Hero* p = hero(world());
-    if (code != keys::kMelee || row_.chain == Chain::none || !p) return;
+    if (code != keys::kMelee || row_.chain == Chain::none || !p || p->game_over) return;
     int strike = row_.strike_of(pose_of(*p));
     if (strike == 1) com = 1;
     if (strike == 2 || (strike == 3 && row_.chain == Chain::held_in_3)) com = 2;

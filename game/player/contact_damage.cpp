@@ -39,7 +39,9 @@ void slow_down(Person& hero) {
 
 }  // namespace
 
+// Nothing hurts him under the game-over screen.
 void take_contact_damage(Person& hero) {
+  if (hero.game_over) return;
   engine::World& w = hero.world();
   double& health = state(w).health;
   const engine::SpriteId attack = w.art().sprite_id("sprite131t");

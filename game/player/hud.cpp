@@ -67,15 +67,20 @@ void HealthBar::on_create() {
   if (row_.keeps_health) state(world()).health = 100;
 }
 
+// Lives end at 0: a fall below 0 with none left refills the bar and counts
+// nothing, also under the lock, where no game over comes yet.
+void take_life_below_zero(Hero& hero) {
+  GameState& s = state(hero.world());
+  if (!engine::lt(s.health, 0)) return;
+  if (engine::gt(hero.hg, 0)) hero.hg -= 1;
+  s.health = 100;
+}
+
 // The hero's step makes the same test first: whichever runs first takes the
 // life and refills, so one fall below 0 costs one life.
 void HealthBar::on_step() {
   if (!row_.keeps_health) return;
-  GameState& s = state(world());
-  Hero* p = hero(world());
-  if (!p || !engine::lt(s.health, 0)) return;
-  p->hg -= 1;
-  s.health = 100;
+  if (Hero* p = hero(world())) take_life_below_zero(*p);
 }
 
 void HealthBar::on_draw(engine::Drawing& d) {

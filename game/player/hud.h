@@ -7,6 +7,7 @@
 #include "engine/colour.h"
 #include "engine/instance.h"
 #include "engine/world.h"
+#include "game/common/hero.h"
 
 namespace game {
 
@@ -49,6 +50,10 @@ class HealthBar : public engine::Instance {
  private:
   const BarRow& row_;
 };
+
+// When health has fallen below 0: one life, and the bar full again. The
+// hero's step and HP's both make this test.
+void take_life_below_zero(Hero& hero);
 
 void register_hud(engine::World& world);
 

@@ -79,9 +79,7 @@ void IconFollower::on_draw(engine::Drawing& d) {
 }
 
 void TapTarget::on_touch_pressed() {
-  world().each("object11", [](engine::Instance& e) {
-    if (double* run = e.var("run")) *run = enemy_states::kHold;
-  });
+  enemy_states::set_enemy_state(world(), enemy_states::Group::object11, enemy_states::Var::run, enemy_states::kHold);
   if (Hero* p = hero(world())) p->st = 1;
 }
 

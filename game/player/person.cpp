@@ -1,6 +1,7 @@
 #include "game/player/person.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/geometry.h"
 #include "engine/real.h"
@@ -93,6 +94,7 @@ void Person::read_save() {
 }
 
 void Person::on_room_start() {
+  game_over = false;
   const std::string& room = world().room_name();
   if (room == "level1" || room == "room5") set_position(80, 260);
 }
@@ -113,23 +115,17 @@ void Person::on_step() {
   strike_boxes();
 }
 
-void Person::take_life() {
-  GameState& s = state(world());
-  if (engine::lt(s.health, 0)) {
-    hg -= 1;
-    s.health = 100;
-  }
-}
+void Person::take_life() { take_life_below_zero(*this); }
 
 void Person::create_firearm() {
-  if (world().input().released(keys::kNextFirearm)) take_up_firearm(*this);
+  if (std::exchange(firearm_let_go_, false)) take_up_firearm(*this);
 }
 
-// Once the lock is off with no lives left: lives that fell below 0 under
-// the lock still end the game, and a lock that a closing banner bar lifts
-// while the screen stands raises no second one.
+// Once the lock is off with no lives left; a lock that a closing banner bar
+// lifts while the screen stands raises no second one. He stops where he
+// stands: no key moves him from here on, so the view stays on the screen.
 void Person::start_game_over() {
-  if (engine::gt(hg, 0) || ll != 0 || world().exists("object193")) return;
+  if (engine::gt(hg, 0) || ll != 0 || game_over) return;
   const std::pair<const char*, double> screen[] = {
       {"object193", -30}, {"object194", 240}, {"object195", 600}, {"object191", 670}, {"object192", 740}};
   for (auto [type, dy] : screen) {
@@ -137,6 +133,8 @@ void Person::start_game_over() {
     world().create(type, at.x, at.y);
   }
   ll = 1;
+  game_over = true;
+  set_hspeed(0);
 }
 
 void Person::touch_exits() {
@@ -158,7 +156,7 @@ void Person::contact_damage() { take_contact_damage(*this); }
 
 void Person::super_mode() {
   engine::Input& in = world().input();
-  if (in.pressed(keys::kFire) && in.pressed(keys::kMelee)) {
+  if (!game_over && in.pressed(keys::kFire) && in.pressed(keys::kMelee)) {
     world().create("objRipple_1", x(), y());
     sur = 1;
   }
@@ -173,19 +171,17 @@ void Person::super_mode() {
 
 void Person::pose_flag() {
   if (st != 1) return;
-  for (const char* kind : {"object11", "inog", "inoo"})
-    world().each(kind, [](Instance& e) {
-      if (double* run = e.var("run")) *run = enemy_states::kWalk;
-    });
+  enemy_states::set_enemy_state(world(), enemy_states::Group::hurting, enemy_states::Var::run, enemy_states::kWalk);
   set_sprite("sprite150");
 }
 
 void Person::create_melee() {
-  if (world().input().released(keys::kNextMelee)) take_up_melee(*this);
+  if (std::exchange(melee_let_go_, false)) take_up_melee(*this);
 }
 
+// Under the game-over screen a strike begun before it lunges no further.
 void Person::stand_still() {
-  if (sprite() == world().art().sprite_id("PR")) set_hspeed(0);
+  if (game_over || sprite() == world().art().sprite_id("PR")) set_hspeed(0);
 }
 
 void Person::strike_boxes() { game::strike_boxes(*this); }

@@ -29,6 +29,12 @@ class Person : public Hero {
   void stand_still();
   void strike_boxes();
   void read_save();
+
+  // A switch key's release as the hero heard it, for his step of that frame
+  // to make the new object. The resume lets go of keys let go while frozen,
+  // a release the input of that frame no longer shows.
+  bool firearm_let_go_ = false;
+  bool melee_let_go_ = false;
 };
 
 // The object of the selected firearm (melee) number at the hero, with its

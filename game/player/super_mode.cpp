@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "game/common/flame_emission.h"
 #include "game/common/hero.h"
 #include "game/common/keys.h"
 #include "game/common/object.h"
@@ -39,7 +40,7 @@ class Companion : public engine::Instance {
       p->set_sprite("ser");
       p->animation_speed = 1;
       p->tint = 65535;
-      if (row_.throws_blob) world().create("perg", p->x(), p->y() + kBlobDrop);
+      if (row_.throws_blob) throw_fire_blob(world(), p->x(), p->y() + kBlobDrop);
     }
     set_timer(0, kSuperFrames);
   }
@@ -50,7 +51,7 @@ class Companion : public engine::Instance {
 
   void on_key_held(int code) override {
     Hero* p = hero(world());
-    if (!p) return;
+    if (!p || p->game_over) return;
     engine::Input& in = world().input();
     if (code == keys::kRight) {
       p->set_sprite("ser");
@@ -75,7 +76,8 @@ class Companion : public engine::Instance {
     Hero* p = hero(world());
     if (!p) return;
     engine::Input& in = world().input();
-    if (in.pressed(keys::kMelee)) {
+    bool heard = !p->game_over;
+    if (heard && in.pressed(keys::kMelee)) {
       std::string_view pose = pose_of(*p);
       const char* to = nullptr;
       if (p->facing() > 0) {
@@ -92,7 +94,7 @@ class Companion : public engine::Instance {
     }
     set_position(p->x(), p->y());
     rotation = 0;
-    if (in.held(keys::kDash) && in.held(keys::kFire)) p->set_hspeed(30 * p->facing());
+    if (heard && in.held(keys::kDash) && in.held(keys::kFire)) p->set_hspeed(30 * p->facing());
   }
 
  private:

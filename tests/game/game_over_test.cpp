@@ -1,9 +1,16 @@
 // The game-over screen: it comes once, when the lock is off with no lives
-// left; restart plays the room again with three lives; main menu leads to a
-// fresh game.
+// left; under it the room runs on but no key acts on the hero and nothing
+// hurts him; restart plays the room again with three lives; main menu leads
+// to a fresh game.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "game/common/keys.h"
 #include "game/common/save_file.h"
+#include "firearm_fixture.h"
 #include "menu_fixture.h"
 
 namespace game::testing {
@@ -59,18 +66,155 @@ TEST(GameOver, ComesOnceThoughABannerBarLiftsTheLockWhileItStands) {
     EXPECT_EQ(t.count(type), 1) << type;
 }
 
-// Lives can fall below 0 under the lock; the game still ends once it lifts.
-TEST(GameOver, LivesThatFellBelowZeroUnderTheLockEndTheGameOnceItLifts) {
+// A life lost at 0 lives, under the lock, is not counted: the bar fills,
+// the lives stay at 0, and the game still ends once the lock lifts.
+TEST(GameOver, ALifeLostAtZeroUnderTheLockIsNotCountedAndTheGameEndsOnceItLifts) {
   GameTest t;
   t.start();
   t.frames(10);
   ASSERT_EQ(t.hero().ll, 1);
-  t.hero().hg = -1;
-  t.frames(68);
+  t.hero().hg = 0;
+  t.state().health = -1;
+  t.frames(1);
+  EXPECT_EQ(t.hero().hg, 0);
+  EXPECT_EQ(t.state().health, 100);
+  t.frames(67);
   EXPECT_EQ(t.count("object193"), 0) << "not while the opening bar holds the lock";
   t.frames(2);
   EXPECT_EQ(t.count("object193"), 1);
   EXPECT_EQ(t.hero().ll, 1);
+}
+
+// The room runs on behind the screen and its enemies attack him there,
+// but nothing hurts him: the lives stay at 0, the bar full.
+TEST(GameOver, EnemiesAttackingHimUnderTheScreenHurtNothing) {
+  GameTest t(3);
+  playing(t);
+  t.hero().set_position(2000, 260);
+  t.hero().hg = 0;
+  t.frames(1);
+  ASSERT_EQ(t.count("object193"), 1);
+  for (double dx : {-10.0, 0.0, 10.0}) t.world.create("object11", 2000 + dx, 270);
+  int attacks = 0;
+  for (int f = 0; f < 4000; ++f) {
+    t.frames(1);
+    t.world.each("object11", [&](engine::Instance& e) { attacks += t.sprite_name(e) == "sprite131t" ? 1 : 0; });
+  }
+  EXPECT_GT(attacks, 4000) << "they go on attacking";
+  EXPECT_EQ(t.hero().hg, 0);
+  EXPECT_EQ(t.state().health, 100);
+  EXPECT_EQ(t.count("object193"), 1);
+}
+
+// What the keys could change on the hero and his weapons.
+struct HeroLook {
+  double x, y, xscale, ammo, weapon, weamon, sur, highlights;
+  std::string pose;
+  engine::Handle firearm, melee;
+  double view_x;
+  bool operator==(const HeroLook&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& o, const HeroLook& l) {
+  return o << "x " << l.x << ", y " << l.y << ", facing " << l.xscale << ", ammo " << l.ammo << ", weapon "
+           << l.weapon << ", weamon " << l.weamon << ", sur " << l.sur << ", highlights " << l.highlights << ", pose "
+           << l.pose << ", firearm " << l.firearm.slot << "." << l.firearm.generation << ", melee " << l.melee.slot << "."
+           << l.melee.generation << ", view x " << l.view_x;
+}
+
+HeroLook look(GameTest& t) {
+  Person& p = t.hero();
+  engine::World& w = t.world;
+  const double* ammo = p.ammo(t.state().weapon);
+  return {p.x(),
+          p.y(),
+          p.xscale(),
+          ammo ? *ammo : -1,
+          t.state().weapon,
+          t.state().weamon,
+          p.sur,
+          static_cast<double>(t.count("object188") + t.count("object189")),
+          t.sprite_name(p),
+          w.first("weaponhas")->handle(),
+          w.first("weamonhas")->handle(),
+          w.view().x};
+}
+
+// From the game-over start no key walks, fires, strikes or switches,
+// whatever the firearm (those that walk him under the lock included): he
+// stops where it found him walking, and the view stays on the screen's
+// buttons.
+TEST(GameOver, NoKeyActsOnTheHeroUnderTheScreenWhateverTheFirearm) {
+  struct Keys {
+    const char* name;
+    std::vector<int> codes;
+    int frames;
+  };
+  const Keys presses[] = {
+      {"right held", {keys::kRight}, 20},
+      {"left held", {keys::kLeft}, 20},
+      {"B held", {keys::kFire}, 20},
+      {"V held", {keys::kMelee}, 20},
+      {"F", {keys::kNextFirearm}, 3},
+      {"D", {keys::kNextMelee}, 3},
+      {"B and V at once", {keys::kFire, keys::kMelee}, 3},
+  };
+  // One of each family, and c3, whose B press stops a fast slide.
+  for (int number : {1, 4, 7, 9, 10, 13, 16, 19, 22}) {
+    SCOPED_TRACE(firearm_number(number)->object);
+    GameTest t;
+    playing(t);
+    *t.state().owned_firearm(2) = 1;
+    *t.state().owned_melee(2) = 1;
+    t.hero().set_position(2000, 260);
+    equip(t, number);
+    t.frames(20);
+    t.down(keys::kRight);
+    t.frames(10);
+    ASSERT_NE(t.hero().hspeed(), 0) << "walking into the game over";
+    t.hero().hg = 0;
+    t.frames(1);
+    ASSERT_EQ(t.count("object193"), 1);
+    const double stopped_at = t.hero().x();
+    t.frames(20);
+    EXPECT_EQ(t.hero().x(), stopped_at) << "the arrow still held";
+    t.up(keys::kRight);
+    t.frames(2);
+    for (const Keys& k : presses) {
+      SCOPED_TRACE(k.name);
+      const HeroLook before = look(t);
+      for (int code : k.codes) t.down(code);
+      t.frames(k.frames);
+      for (int code : k.codes) t.up(code);
+      t.frames(2);
+      EXPECT_EQ(look(t), before);
+    }
+    EXPECT_EQ(only(t, "object195").x(), t.world.view().x + 400) << "the buttons stand in view";
+  }
+}
+
+// The restarted room gives the keys back at once: B fires (under its
+// opening lock, as ever), V strikes.
+TEST(GameOver, TheRestartedRoomGivesTheKeysBackAtOnce) {
+  GameTest t;
+  playing(t);
+  t.hero().hg = 0;
+  t.frames(25);
+  press_at(t, 400, kRestartY);
+  release(t);
+  std::uint64_t rooms = t.world.rooms_entered();
+  t.frames(40);
+  ASSERT_EQ(t.world.rooms_entered(), rooms + 1);
+  ASSERT_EQ(t.count("object193"), 0);
+  ASSERT_EQ(t.hero().ll, 1);
+  double ammo = t.hero().patron[0];
+  t.tap(keys::kFire);
+  t.frames(1);
+  EXPECT_EQ(t.hero().patron[0], ammo - 1);
+  t.frames(30);
+  t.tap(keys::kMelee);
+  t.frames(1);
+  EXPECT_EQ(t.sprite_name(t.hero()), "Combo1");
 }
 
 // A second release before the timer fires makes a second fade and starts

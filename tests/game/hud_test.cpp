@@ -105,14 +105,14 @@ TEST(Panel, MoneyLivesAndLevelKeepTheirScreenPlaces) {
   t.start();
   Person& p = t.hero();
   p.money = 1250;
-  p.hg = -1;  // lives can be taken while the lock holds off the game over
+  p.hg = 0;  // under the lock, which holds off the game over
   p.level = 7;
   p.set_position(3000, 260);
   t.frames(1);
   ASSERT_GT(t.world.view().x, 2000);
   auto texts = hud_texts(t);
   const std::vector<std::pair<std::string, engine::Point>> want = {
-      {"$: 1250", {280, 50}}, {": -1", {710, 90}}, {"Level: 7", {410, 90}}};
+      {"$: 1250", {280, 50}}, {": 0", {710, 90}}, {"Level: 7", {410, 90}}};
   for (const auto& [text, at] : want) {
     ASSERT_EQ(texts.count(text), 1u) << text;
     EXPECT_EQ(texts[text].x, at.x) << text;

@@ -123,6 +123,54 @@ TEST(Pause, AnArrowLetGoDuringThePauseStopsTheWalkAtTheResume) {
   EXPECT_EQ(t.sprite_name(t.hero()), "PR");
 }
 
+// A switch key let go while the game stood frozen switches at the resume as
+// a release in play does: the old object goes, the new one comes, the icon
+// shows it and the highlight is gone. With one firearm owned the release
+// comes back to it and makes it afresh.
+TEST(Pause, ASwitchKeyLetGoDuringThePauseSwitchesFullyAtTheResume) {
+  struct Case {
+    const char* name;
+    int key;
+    bool owns_a2;
+    double GameState::*number;
+    double to;
+    const char* object;
+    const char* group;
+    const char* icon;
+    double icon_frame;
+    const char* highlight;
+  };
+  const Case cases[] = {
+      {"F, one firearm owned", keys::kNextFirearm, false, &GameState::weapon, 1, "a1", "weaponhas", "object80", 1,
+       "object188"},
+      {"F, a2 owned too", keys::kNextFirearm, true, &GameState::weapon, 2, "a2", "weaponhas", "object80", 0,
+       "object188"},
+      {"D", keys::kNextMelee, false, &GameState::weamon, 6, "HUM3", "weamonhas", "object79", 2, "object189"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameTest t;
+    t.start();
+    t.frames(100);
+    if (c.owns_a2) *t.state().owned_firearm(2) = 1;
+    engine::Handle before = t.world.first(c.group)->handle();
+    t.down(c.key);
+    t.frames(5);
+    ASSERT_EQ(t.count(c.highlight), 1);
+    pause(t);
+    t.up(c.key);
+    t.frames(30);
+    press_at(t, 400, kResumeY);
+    release(t);
+    EXPECT_EQ(t.state().*c.number, c.to);
+    ASSERT_EQ(t.count(c.group), 1);
+    EXPECT_EQ(t.count(c.object), 1);
+    EXPECT_NE(t.world.first(c.group)->handle(), before) << "made afresh";
+    EXPECT_EQ(only(t, c.icon).frame, c.icon_frame);
+    EXPECT_EQ(t.count(c.highlight), 0);
+  }
+}
+
 TEST(Pause, TheKeysStripIsCutToTheScreenAndMadeAnewWithEveryGameRoom) {
   GameTest t;
   t.start();

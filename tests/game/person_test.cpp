@@ -123,9 +123,10 @@ TEST(HeroStep, GameOverWaitsForTheLock) {
   for (const char* screen : {"object193", "object194", "object195", "object191", "object192"})
     EXPECT_EQ(t.count(screen), 1) << screen;
   EXPECT_EQ(p.ll, 1);
-  t.state().health = -1;  // a later drop goes below 0 lives and opens no second screen
+  t.state().health = -1;  // a later drop finds no life to take and opens no second screen
   t.frames(2);
-  EXPECT_EQ(p.hg, -1);
+  EXPECT_EQ(p.hg, 0);
+  EXPECT_EQ(t.state().health, 100);
   EXPECT_EQ(t.count("object193"), 1);
 }
 
