@@ -251,9 +251,9 @@ void Window::begin_screen() {
 
 bool Window::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
 
-// Placed before going fullscreen and after leaving it: SDL keeps the size
-// it had in the window, and where no window manager acts that is all the
-// window gets.
+// Placed over the display before going fullscreen, and fitted again after
+// leaving it: SDL changes only its own record of the window's size, and
+// where no window manager acts the window keeps the size it had.
 void Window::set_fullscreen(bool on) {
   int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
   if (!on) SDL_SetWindowFullscreen(window_, 0);
