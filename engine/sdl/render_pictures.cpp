@@ -4,51 +4,52 @@
 
 namespace engine::sdl {
 
-TexturePtr upload_image(SDL_Renderer* renderer, const Image& image) {
+ScreenPixels screen_pixels(const Image& image) {
   std::size_t bytes = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4;
-  if (image.width <= 0 || image.height <= 0 || image.rgba.size() != bytes) return nullptr;
+  if (image.width <= 0 || image.height <= 0 || image.rgba.size() != bytes) return {};
   int pitch = image.width * 4;
-  std::vector<std::uint8_t> argb(bytes);
+  ScreenPixels pixels{image.width, image.height, std::vector<std::uint8_t>(bytes)};
   if (SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), pitch,
-                        SDL_PIXELFORMAT_ARGB8888, argb.data(), pitch) != 0)
-    return nullptr;
+                        SDL_PIXELFORMAT_ARGB8888, pixels.argb.data(), pitch) != 0)
+    return {};
+  return pixels;
+}
+
+TexturePtr upload_pixels(SDL_Renderer* renderer, const ScreenPixels& pixels) {
+  if (pixels.argb.empty()) return nullptr;
   TexturePtr texture(
-      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height));
-  if (!texture || SDL_UpdateTexture(texture.get(), nullptr, argb.data(), pitch) != 0) return nullptr;
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height));
+  if (!texture || SDL_UpdateTexture(texture.get(), nullptr, pixels.argb.data(), pixels.width * 4) != 0) return nullptr;
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   return texture;
 }
 
-SDL_Texture* PictureCache::sprite(SpriteId sprite, int frame) {
-  auto key = std::make_pair(sprite, frame);
-  auto found = sprites_.find(key);
-  if (found == sprites_.end())
-    found = sprites_.emplace(key, upload_image(renderer_, pictures_.sprite_frame(sprite, frame))).first;
-  return found->second.get();
-}
-
-SDL_Texture* PictureCache::background(BackgroundId background) {
-  auto found = backgrounds_.find(background);
-  if (found == backgrounds_.end())
-    found = backgrounds_.emplace(background, upload_image(renderer_, pictures_.background(background))).first;
-  return found->second.get();
+SDL_Texture* PictureCache::texture(const PictureKey& picture) {
+  auto found = entries_.find(picture);
+  if (found == entries_.end()) {
+    const auto* s = std::get_if<SpriteFrame>(&picture);
+    Image image =
+        s ? pictures_.sprite_frame(s->sprite, s->frame) : pictures_.background(std::get<BackgroundId>(picture));
+    found = entries_.emplace(picture, Entry{screen_pixels(image), nullptr, false}).first;
+  }
+  Entry& entry = found->second;
+  if (!entry.uploaded) {
+    entry.texture = upload_pixels(renderer_, entry.pixels);
+    entry.uploaded = true;
+  }
+  return entry.texture.get();
 }
 
 bool PictureCache::holds(const PictureKey& picture) const {
-  if (const auto* s = std::get_if<SpriteFrame>(&picture)) return sprites_.count({s->sprite, s->frame}) != 0;
-  return backgrounds_.count(std::get<BackgroundId>(picture)) != 0;
-}
-
-void PictureCache::paint(const PictureKey& picture) {
-  if (const auto* s = std::get_if<SpriteFrame>(&picture))
-    sprite(s->sprite, s->frame);
-  else
-    background(std::get<BackgroundId>(picture));
+  auto found = entries_.find(picture);
+  return found != entries_.end() && found->second.uploaded;
 }
 
 void PictureCache::clear() {
-  sprites_.clear();
-  backgrounds_.clear();
+  for (auto& [picture, entry] : entries_) {
+    entry.texture.reset();
+    entry.uploaded = false;
+  }
 }
 
 double seconds_now() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }

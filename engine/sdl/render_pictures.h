@@ -1,14 +1,16 @@
 #pragma once
 // Textures of sprite frames and backgrounds, painted on first use through
-// Pictures and kept until a flush; and plans that paint them ahead of that
-// first use, a slice of time at a go.
+// Pictures; and plans that paint them ahead of that first use, a slice of
+// time at a go.
 #include <compare>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
 #include <set>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "engine/image.h"
 #include "engine/pictures.h"
@@ -16,8 +18,16 @@
 
 namespace engine::sdl {
 
-// ARGB8888, the screen's own format, so the software renderer blits without converting.
-TexturePtr upload_image(SDL_Renderer* renderer, const Image& image);
+// A picture's pixels in ARGB8888, the screen's own format, so the software
+// renderer blits without converting. Empty when the image is.
+struct ScreenPixels {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> argb;
+};
+ScreenPixels screen_pixels(const Image& image);
+// Null for empty pixels.
+TexturePtr upload_pixels(SDL_Renderer* renderer, const ScreenPixels& pixels);
 
 struct SpriteFrame {
   SpriteId sprite = kNoSprite;
@@ -26,23 +36,34 @@ struct SpriteFrame {
 };
 using PictureKey = std::variant<SpriteFrame, BackgroundId>;
 
+// A picture is painted once. A flush releases its texture but keeps its
+// pixels, and the next draw uploads them again: painting a picture costs far
+// more than uploading it, and the game flushes at every weapon switch.
 class PictureCache {
  public:
   PictureCache(SDL_Renderer* renderer, const Pictures& pictures) : renderer_(renderer), pictures_(pictures) {}
 
-  // Null when the picture is empty; an empty picture is not asked for again until a flush.
-  SDL_Texture* sprite(SpriteId sprite, int frame);
-  SDL_Texture* background(BackgroundId background);
-  // Painted (or found empty) since the last flush.
+  // Null when the picture is empty.
+  SDL_Texture* sprite(SpriteId sprite, int frame) { return texture(SpriteFrame{sprite, frame}); }
+  SDL_Texture* background(BackgroundId background) { return texture(background); }
+  // Uploaded (or found empty) since the last flush.
   bool holds(const PictureKey& picture) const;
-  void paint(const PictureKey& picture);
+  void paint(const PictureKey& picture) { texture(picture); }
+  // Releases every texture; the pixels stay.
   void clear();
 
  private:
+  struct Entry {
+    ScreenPixels pixels;
+    TexturePtr texture;
+    bool uploaded = false;
+  };
+
+  SDL_Texture* texture(const PictureKey& picture);
+
   SDL_Renderer* renderer_;
   const Pictures& pictures_;
-  std::map<std::pair<SpriteId, int>, TexturePtr> sprites_;
-  std::map<BackgroundId, TexturePtr> backgrounds_;
+  std::map<PictureKey, Entry> entries_;
 };
 
 // Seconds on SDL's high-resolution counter.

@@ -131,6 +131,18 @@ void Renderer::bind(SDL_Texture* target) {
   if (w != logical_width_ || h != logical_height_) SDL_RenderSetLogicalSize(renderer_, logical_width_, logical_height_);
 }
 
+// In the units of the draw commands: a surface's own size, or the screen
+// (the viewport, which SDL gives in those units at the window's scale).
+SDL_Rect Renderer::drawing_area() const {
+  if (target_) {
+    SDL_Point size = texture_size(target_);
+    return {0, 0, size.x, size.y};
+  }
+  SDL_Rect viewport{0, 0, 0, 0};
+  SDL_RenderGetViewport(renderer_, &viewport);
+  return {0, 0, viewport.w, viewport.h};
+}
+
 void Renderer::paint(const SetTarget& target) {
   if (target.surface == kScreen) {
     dropping_ = false;
@@ -277,13 +289,21 @@ void Renderer::paint(const DrawLineStrip& strip) {
   SDL_RenderDrawLinesF(renderer_, points.data(), static_cast<int>(points.size()));
 }
 
-// Rain: thousands of short lines. The colour is set only when it changes,
-// so a batch of one colour costs one queued line per drop and nothing more.
+// Rain: thousands of short lines, most of them outside the view. A line
+// wholly beyond one edge of the drawing area, by more than the pixel a
+// scaled endpoint can cover, is not sent; the colour is set only when it
+// changes, so a batch of one colour costs one queued line per drop.
 void Renderer::paint(const DrawLines& lines) {
+  SDL_Rect area = drawing_area();
+  constexpr double kMargin = 2;
+  double left = -kMargin, top = -kMargin, right = area.w + kMargin, bottom = area.h + kMargin;
   SDL_SetRenderDrawBlendMode(renderer_, sdl_blend(lines.blend));
   SDL_Color last{0, 0, 0, 0};
   bool first = true;
   for (const LineSegment& s : lines.segments) {
+    if ((s.x1 < left && s.x2 < left) || (s.x1 > right && s.x2 > right) || (s.y1 < top && s.y2 < top) ||
+        (s.y1 > bottom && s.y2 > bottom))
+      continue;
     SDL_Color c = sdl_colour(s.colour, s.alpha);
     if (first || c.r != last.r || c.g != last.g || c.b != last.b || c.a != last.a)
       SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);

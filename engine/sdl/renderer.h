@@ -67,6 +67,7 @@ class Renderer {
   void forget_lost_surfaces();
   SDL_Texture* surface_texture(SurfaceId surface);
   void bind(SDL_Texture* target);
+  SDL_Rect drawing_area() const;
   SDL_Texture* mirrored(SDL_Texture* texture);
 
   SDL_Renderer* renderer_;

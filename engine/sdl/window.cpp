@@ -7,6 +7,7 @@
 #include "engine/sdl/input_map.h"
 #include "engine/sdl/room_pictures.h"
 #include "engine/sdl/window_fit.h"
+#include "engine/sdl/window_renderer.h"
 
 namespace engine::sdl {
 namespace {
@@ -17,37 +18,29 @@ constexpr double kPaintSlice = 0.006;  // seconds of painting ahead between look
 
 [[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
-// SDL makes the renderer the hint names whatever flags it is asked for.
-bool software_asked() {
-  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-  return driver && SDL_strcasecmp(driver, "software") == 0;
-}
-
-// The software renderer draws into the window's surface, which SDL shows by
-// default through a texture of an accelerated renderer: where there is no
-// GPU that is a second software renderer (GL), at about three times the
-// cost of X11's own images. The choice is made once, with the first surface,
-// so the hint goes first; other drivers may have no surface of their own
-// (Wayland). A player's SDL_FRAMEBUFFER_ACCELERATION still wins.
-SDL_Renderer* make_renderer(SDL_Window* window) {
-  if (!software_asked())
-    if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) return renderer;
-  if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-}
-
-// The first display's desktop less its panels and docks, if SDL can tell.
-std::optional<SDL_Rect> usable_area() {
+// A display's desktop less its panels and docks, if SDL can tell.
+std::optional<SDL_Rect> usable_area(int display) {
   SDL_Rect usable{0, 0, 0, 0};
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return std::nullopt;
+  if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return std::nullopt;
   return usable;
+}
+
+std::optional<SDL_Rect> display_area(int display) {
+  SDL_Rect bounds{0, 0, 0, 0};
+  if (SDL_GetDisplayBounds(display, &bounds) != 0 || bounds.w <= 0 || bounds.h <= 0) return std::nullopt;
+  return bounds;
+}
+
+WindowFrame window_frame(SDL_Window* window) {
+  WindowFrame frame;
+  if (SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) return {};
+  return frame;
 }
 
 // The frame is known once the window is shown, and only where the window
 // manager tells; the window is then fitted and centred again with it.
 void fit_with_frame(SDL_Window* window, int scale, const SDL_Rect& usable) {
-  WindowFrame frame;
-  if (SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) return;
+  WindowFrame frame = window_frame(window);
   if (frame.top + frame.left + frame.bottom + frame.right == 0) return;
   SDL_Rect place = fit_window(scale, usable, frame);
   SDL_SetWindowSize(window, place.w, place.h);
@@ -125,6 +118,7 @@ class Loop {
 
   void handle(const SDL_Event& event) {
     if (event.type == SDL_QUIT) quit_ = true;
+    if (fullscreen_toggle(event)) window_.set_fullscreen(!window_.fullscreen());
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
     if (event.type == SDL_RENDER_TARGETS_RESET) {
       renderer_.targets_reset();
@@ -196,14 +190,19 @@ class Loop {
 
 }  // namespace
 
-Window::Window(const WindowConfig& config) {
+bool fullscreen_toggle(const SDL_Event& event) {
+  if (event.type != SDL_KEYDOWN || event.key.repeat) return false;
+  SDL_Keycode key = event.key.keysym.sym;
+  bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
+  return key == SDLK_F11 || (enter && (event.key.keysym.mod & KMOD_ALT) != 0);
+}
+
+Window::Window(const WindowConfig& config) : scale_(config.scale) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("cannot start SDL video");
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  std::optional<SDL_Rect> usable = usable_area();
-  SDL_Rect place = usable ? fit_window(config.scale, *usable)
-                          : SDL_Rect{static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED),
-                                     kScreenWidth * config.scale, kScreenHeight * config.scale};
+  std::optional<SDL_Rect> usable = usable_area(0);
+  SDL_Rect place = window_place(config.scale, config.fullscreen, display_area(0), usable);
   window_ = SDL_CreateWindow(config.title.c_str(), place.x, place.y, place.w, place.h, flags);
   if (!window_) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -211,7 +210,7 @@ Window::Window(const WindowConfig& config) {
   }
   if (usable && !config.fullscreen) fit_with_frame(window_, config.scale, *usable);
   SDL_SetWindowMinimumSize(window_, kScreenWidth / 4, kScreenHeight / 4);
-  renderer_ = make_renderer(window_);
+  renderer_ = make_window_renderer(window_);
   if (!renderer_) {
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -248,6 +247,20 @@ void Window::begin_screen() {
   SDL_RenderSetViewport(renderer_, &viewport);  // in pixels while the scale is 1
   auto scale = static_cast<float>(box.scale);
   SDL_RenderSetScale(renderer_, scale, scale);
+}
+
+bool Window::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+// Placed over the display before going fullscreen, and fitted again after
+// leaving it: SDL changes only its own record of the window's size, and
+// where no window manager acts the window keeps the size it had.
+void Window::set_fullscreen(bool on) {
+  int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+  if (!on) SDL_SetWindowFullscreen(window_, 0);
+  SDL_Rect place = window_place(scale_, on, display_area(display), usable_area(display), window_frame(window_));
+  SDL_SetWindowSize(window_, place.w, place.h);
+  SDL_SetWindowPosition(window_, place.x, place.y);
+  if (on) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 bool Window::paused() const { return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0; }

@@ -2,7 +2,8 @@
 // The desktop window and the frame loop that drives the world in it: a
 // fixed step at the room's frames per second, input from SDL, the frame's
 // recorded draw list replayed through the renderer, the banner on top, and
-// a room's pictures painted before its first frame and in spare time.
+// a room's pictures painted before its first frame and in spare time. F11
+// and Alt+Enter switch fullscreen on and off.
 #include <SDL.h>
 
 #include <cstdint>
@@ -43,11 +44,18 @@ class Window {
   // paints the bars black. Call before each frame.
   void begin_screen();
   bool paused() const;  // minimised or hidden
+  bool fullscreen() const;
+  // Fullscreen covers the display; back in a window, it is fitted again.
+  void set_fullscreen(bool on);
 
  private:
+  int scale_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
 };
+
+// F11, or Alt with Enter, as desktop games have it; neither is a key of the game's.
+bool fullscreen_toggle(const SDL_Event& event);
 
 struct LoopOptions {
   std::optional<std::uint64_t> frames;  // stop after this many; none: run until closed

@@ -25,4 +25,12 @@ SDL_Rect fit_window(int scale, const SDL_Rect& usable, const WindowFrame& frame)
           w, h};
 }
 
+SDL_Rect window_place(int scale, bool fullscreen, const std::optional<SDL_Rect>& display,
+                      const std::optional<SDL_Rect>& usable, const WindowFrame& frame) {
+  if (fullscreen && display) return *display;
+  if (usable) return fit_window(scale, *usable, frame);
+  return {static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED), kScreenWidth * scale,
+          kScreenHeight * scale};
+}
+
 }  // namespace engine::sdl

@@ -2,8 +2,10 @@
 // Where the window opens: the screen at the scale asked for, made smaller at
 // the screen's own 800:480 shape until the window and the frame the window
 // manager puts around it fit the part of the display that panels and docks
-// leave free, and centred there.
+// leave free, and centred there. Fullscreen, it covers the whole display.
 #include <SDL.h>
+
+#include <optional>
 
 namespace engine::sdl {
 
@@ -15,5 +17,13 @@ struct WindowFrame {
 // The window's inside: its top-left corner on the desktop and its size.
 // Never smaller than a quarter of the screen, the window's least size.
 SDL_Rect fit_window(int scale, const SDL_Rect& usable, const WindowFrame& frame = {});
+
+// The window's inside for either state. Fullscreen it is the display's
+// bounds: SDL draws at the display's size whether or not a window manager
+// makes the window that large, and without one nothing else does. In a
+// window it is fitted to the free area; where the desktop tells neither,
+// centred at the scale asked for.
+SDL_Rect window_place(int scale, bool fullscreen, const std::optional<SDL_Rect>& display,
+                      const std::optional<SDL_Rect>& usable, const WindowFrame& frame = {});
 
 }  // namespace engine::sdl

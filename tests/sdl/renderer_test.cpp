@@ -270,7 +270,8 @@ TEST_F(RendererTest, NegativeXScaleMirrorsAboutTheOrigin) {
 }
 
 // Turned about, a picture draws from its mirrored copy, made once: it keeps
-// its scale, tint and alpha, and the copy is made again after a flush.
+// its scale, tint and alpha, and the copy is made again after a flush, from
+// the picture's kept pixels.
 TEST_F(RendererTest, AMirroredSpriteScalesTintsAndFadesLikeAnyOther) {
   DrawSprite s = card_at(100, 100);
   s.xscale = -2;
@@ -285,7 +286,7 @@ TEST_F(RendererTest, AMirroredSpriteScalesTintsAndFadesLikeAnyOther) {
     EXPECT_TRUE(near(pixel(104, 99), kBlackRgb));
     EXPECT_TRUE(near(pixel(87, 99), kBlackRgb));
   }
-  EXPECT_EQ(pictures_.sprite_paints, 2);
+  EXPECT_EQ(pictures_.sprite_paints, 1);
 }
 
 TEST_F(RendererTest, ScaleGrowsAwayFromTheOrigin) {
@@ -343,15 +344,22 @@ TEST_F(RendererTest, BackgroundDrawsOnceAtItsTopLeft) {
   EXPECT_TRUE(near(pixel(610, 105), kBlackRgb));
 }
 
-TEST_F(RendererTest, PicturesArePaintedOnceUntilAFlush) {
+// A flush or a lost device releases the textures; the next draw uploads the
+// kept pixels again, and shows the same picture.
+TEST_F(RendererTest, PicturesArePaintedOnceAndOnlyUploadedAgainAfterAFlush) {
   draw({card_at(100, 100)});
   draw({card_at(100, 100)});
-  EXPECT_EQ(pictures_.sprite_paints, 1);
-  draw({FlushTextures{}, card_at(100, 100)});
-  EXPECT_EQ(pictures_.sprite_paints, 2);
+  EXPECT_TRUE(renderer_->pictures().holds(sdl::SpriteFrame{card_, 0}));
+  renderer_->flush_textures();
+  EXPECT_FALSE(renderer_->pictures().holds(sdl::SpriteFrame{card_, 0}));
+  draw({ClearTarget{kBlack, 1}, card_at(100, 100)});
+  EXPECT_TRUE(near(pixel(98, 99), kWhiteRgb));
+  EXPECT_TRUE(near(pixel(105, 102), kBlueRgb));
   renderer_->device_reset();
-  draw({card_at(100, 100)});
-  EXPECT_EQ(pictures_.sprite_paints, 3);
+  draw({ClearTarget{kBlack, 1}, FlushTextures{}, card_at(100, 100)});
+  EXPECT_TRUE(near(pixel(98, 99), kWhiteRgb));
+  EXPECT_TRUE(near(pixel(105, 102), kBlueRgb));
+  EXPECT_EQ(pictures_.sprite_paints, 1);
 }
 
 // ---- text ----------------------------------------------------------------------------
@@ -406,6 +414,49 @@ TEST_F(RendererTest, AdditiveLinesBatchAddsUpWhereLinesMeet) {
   EXPECT_TRUE(near(pixel(550, 400), (Rgb{200, 0, 0})));
   EXPECT_TRUE(near(pixel(500, 440), (Rgb{0, 40, 0})));
   EXPECT_TRUE(near(pixel(550, 401), kBlackRgb));
+}
+
+// Lines beyond an edge of the screen are not sent, but every pixel is the
+// same as with each line drawn on its own: lines just outside, ending on the
+// edge pixel, crossing the whole screen, and a colour first met on a line
+// left out, at the window's scales.
+TEST_F(RendererTest, RainBeyondTheEdgesChangesNoPixel) {
+  Colour red = make_colour(255, 0, 0), green = make_colour(0, 255, 0), blue = make_colour(0, 0, 255);
+  std::vector<LineSegment> lines = {
+      {100, 100, 120, 100, green, 1}, {-30, 120, -2.5, 130, red, 1}, {130, 140, 160, 140, red, 1},
+      {-30, 150, 0, 155, blue, 1},    {-30, 160, -0.6, 165, blue, 1}, {-50, 200, 850, 210, green, 1},
+      {803, 100, 900, 110, red, 1},   {790, 140, 805, 150, blue, 1},  {800.4, 160, 830, 170, blue, 1},
+      {100, -40, 110, -2.5, red, 1},  {120, -40, 120, 0.4, blue, 1},  {200, -40, 210, 520, green, 1},
+      {100, 482, 100, 500, red, 1},   {130, 470, 140, 481, blue, 1},  {150, 479.6, 160, 495, blue, 1}};
+  auto screen_pixels = [this] {
+    const auto* start = static_cast<const std::uint8_t*>(frame_->pixels);
+    return std::vector<std::uint8_t>(start, start + frame_->pitch * frame_->h);
+  };
+  for (float scale : {1.0f, 0.8f, 1.7f}) {
+    SCOPED_TRACE(scale);
+    auto frame = [&](const std::vector<DrawCommand>& commands) {
+      SDL_Renderer* r = target_.get();
+      SDL_RenderSetViewport(r, nullptr);
+      SDL_RenderSetScale(r, 1, 1);
+      SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+      SDL_RenderClear(r);
+      SDL_Rect box{3, 7, static_cast<int>(800 * scale), static_cast<int>(480 * scale)};
+      SDL_RenderSetViewport(r, &box);
+      SDL_RenderSetScale(r, scale, scale);
+      draw(commands);
+      return screen_pixels();
+    };
+    DrawLines rain;
+    rain.segments = lines;
+    std::vector<DrawCommand> one_by_one;
+    for (const LineSegment& l : lines)
+      one_by_one.push_back(DrawLineStrip{{{l.x1, l.y1}, {l.x2, l.y2}}, l.colour, l.alpha});
+    std::vector<std::uint8_t> batched = frame({rain});
+    if (scale == 1.0f) {
+      EXPECT_TRUE(near(pixel(133, 147), (Rgb{255, 0, 0}))) << "the colour first met outside";
+    }
+    EXPECT_TRUE(batched == frame(one_by_one));
+  }
 }
 
 TEST_F(RendererTest, LineStripJoinsItsPoints) {

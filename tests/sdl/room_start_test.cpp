@@ -5,10 +5,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "engine/sdl/renderer.h"
 #include "engine/sdl/room_pictures.h"
+#include "game/common/keys.h"
 #include "tests/game/game_fixture.h"
 #include "sdl_owners.h"
 
@@ -19,24 +22,32 @@ using engine::testing::RendererDeleter;
 
 using namespace engine;
 
-// The game's own art, counting what it is asked to paint.
+// The game's own art, counting what it is asked to paint, and what it is
+// asked to paint again.
 class CountingPictures final : public Pictures {
  public:
   explicit CountingPictures(const Pictures& art) : art_(art) {}
   mutable int paints = 0;
+  mutable int repaints = 0;
   Image sprite_frame(SpriteId sprite, int frame) const override {
-    ++paints;
+    count({sprite, frame});
     return art_.sprite_frame(sprite, frame);
   }
   Image background(BackgroundId background) const override {
-    ++paints;
+    count({background, -1});
     return art_.background(background);
   }
   FontSpec font(std::string_view name) const override { return art_.font(name); }
   Sound sound(std::string_view name) const override { return art_.sound(name); }
 
  private:
+  void count(std::pair<int, int> picture) const {
+    ++paints;
+    if (!asked_.insert(picture).second) ++repaints;
+  }
+
   const Pictures& art_;
+  mutable std::set<std::pair<int, int>> asked_;
 };
 
 constexpr int kFadeIn = 40;  // object139f clears by 0.025 a step
@@ -83,6 +94,19 @@ TEST_P(RoomStartTest, TheFadeInPaintsNothingThatTheStartDidNotPrepare) {
   for (int k = 0; k < kFadeIn; ++k) frame();
   EXPECT_EQ(game_.world.room_name(), GetParam());
   EXPECT_EQ(painted_in_draws_, 0);
+}
+
+// Each switch of weapon flushes the textures: the pictures come back from
+// their kept pixels, none is painted again.
+TEST_F(RoomStartTest, WeaponSwitchesPaintNothingAgain) {
+  game_.start({.room = "level1"});
+  for (int k = 0; k < 100; ++k) frame();
+  for (int code : {game::keys::kNextFirearm, game::keys::kNextMelee, game::keys::kNextFirearm}) {
+    game_.tap(code);
+    for (int k = 0; k < 30; ++k) frame();
+  }
+  EXPECT_GT(pictures_.paints, 0);
+  EXPECT_EQ(pictures_.repaints, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, RoomStartTest, ::testing::Values("room4", "splash2", "room2", "options", "level1", "room5"),

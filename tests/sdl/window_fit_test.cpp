@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace {
 
 using engine::sdl::fit_window;
+using engine::sdl::window_place;
 using engine::sdl::WindowFrame;
 
 struct FitCase {
@@ -45,6 +47,39 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"FrameFitsToo", 2, {0, 0, 1600, 960}, {30, 2, 2, 2}, {27, 30, 1545, 927}},
         FitCase{"SecondDisplay", 1, {1920, 0, 1280, 1024}, {}, {2160, 272, 800, 480}},
         FitCase{"NeverBelowAQuarter", 1, {0, 0, 150, 100}, {}, {0, 0, 200, 120}}),
+    [](const auto& c) { return c.param.name; });
+
+struct PlaceCase {
+  std::string name;
+  int scale;
+  bool fullscreen;
+  std::optional<SDL_Rect> display, usable;
+  SDL_Rect want;
+};
+
+class WindowPlaceTest : public ::testing::TestWithParam<PlaceCase> {};
+
+// Fullscreen covers the whole display, panels too, on whichever display it
+// is: nothing else makes the window that large where no window manager acts.
+TEST_P(WindowPlaceTest, FullscreenCoversTheDisplayAndAWindowFits) {
+  const PlaceCase& c = GetParam();
+  SDL_Rect got = window_place(c.scale, c.fullscreen, c.display, c.usable);
+  EXPECT_TRUE(SDL_RectEquals(&got, &c.want)) << "got " << text(got) << ", want " << text(c.want);
+}
+
+constexpr int kCentred = static_cast<int>(SDL_WINDOWPOS_CENTERED);
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WindowPlaceTest,
+    ::testing::Values(
+        PlaceCase{"Fullscreen", 1, true, SDL_Rect{0, 0, 1280, 800}, SDL_Rect{0, 32, 1280, 768}, {0, 0, 1280, 800}},
+        PlaceCase{"FullscreenOnASecondDisplay", 3, true, SDL_Rect{1920, 0, 1280, 1024}, SDL_Rect{1920, 0, 1280, 1024},
+                  {1920, 0, 1280, 1024}},
+        PlaceCase{"FullscreenOnAnUnknownDisplayFits", 1, true, std::nullopt, SDL_Rect{0, 0, 1600, 1000},
+                  {400, 260, 800, 480}},
+        PlaceCase{"WindowFits", 1, false, SDL_Rect{0, 0, 1600, 1000}, SDL_Rect{0, 0, 1600, 1000}, {400, 260, 800, 480}},
+        PlaceCase{"NothingKnownCentresTheScale", 2, false, std::nullopt, std::nullopt,
+                  {kCentred, kCentred, 1600, 960}}),
     [](const auto& c) { return c.param.name; });
 
 }  // namespace
