@@ -85,7 +85,7 @@ TEST(BannerPlace, TheShopsBannerCoversNoButtonAndNoHudWhereverTheHeroWalks) {
   t.hero().money = 123456789;
   t.world.goto_room("room5");
   t.frames(90);
-  std::vector<std::string> types = {"object79", "object80", "object21",  "object22",  "object23",
+  std::vector<std::string> types = {"object79", "object80",  "object21",  "object22", "object23",
                                     "object24", "object128", "object129", "object130"};
   for (int k = 1; k <= 8; ++k) {
     types.push_back("kn" + std::to_string(k));
