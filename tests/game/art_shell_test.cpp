@@ -64,15 +64,17 @@ TEST(ArtShell, FadeOverlayCoversTheView) {
   for (auto [x, y] : {std::pair{0, 0}, {799, 479}, {400, 240}}) EXPECT_EQ(img.at(x, y)[3], 255);
 }
 
-// The flash's picture, stretched over a room 480 tall: one white column,
-// lit evenly over the sky and clear from the street (y 250) down.
+// The flash's picture, stretched over a room 480 tall: white, alike along
+// x, lit evenly over the sky and clear from the street (y 250) down.
 TEST(ArtShell, WallLightsTheSkyAndLeavesTheStreetClear) {
   const SpriteRow& r = row(game::art::shell_sprites(), "sprWall");
-  EXPECT_EQ(r.width, 1);
+  EXPECT_EQ(r.width, 800);
   EXPECT_EQ(r.height, 480);
   EXPECT_DOUBLE_EQ(r.origin_x, 0);
   EXPECT_DOUBLE_EQ(r.origin_y, 0);
   engine::Image img = paint(r, 0);
+  for (int y = 0; y < 480; y += 7)
+    for (int x : {1, 400, 799}) EXPECT_EQ(img.at(x, y)[3], img.at(0, y)[3]) << x << ", " << y;
   for (int y : {0, 100, 160}) EXPECT_EQ(img.at(0, y)[3], img.at(0, 0)[3]) << y;
   EXPECT_GT(img.at(0, 0)[3], 50);
   EXPECT_LT(img.at(0, 200)[3], img.at(0, 160)[3]);
