@@ -194,8 +194,8 @@ engine::RoomDef room5() {
     fade_in(w);
     banner_bar(w);
     w.drawing().flush_textures();
-    // The top right, between the ammo and money texts and the level and
-    // lives, above the shop's buttons.
+    // The top right: right of the ammo and money texts, above the level,
+    // the lives and the shop's buttons.
     request_banner_at(w, {470, 20});
   };
   return room;
