@@ -43,5 +43,5 @@ void run_window(const Options& o) {
   engine::sdl::LoopOptions loop;
   loop.frames = o.frames;
   loop.before_step = [&startup](std::uint64_t frame, engine::Input& input) { startup.input().feed(frame, input); };
-  engine::sdl::run_loop(window, world, canvas, renderer, services, loop);
+  engine::sdl::run_loop(window, world, canvas, renderer, loop);
 }

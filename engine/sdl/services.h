@@ -1,35 +1,24 @@
 #pragma once
 // The platform services of a desktop window: sounds through the audio
-// device, https links through the system browser, window moves, and a
-// placeholder where a phone would show its banner ad.
+// device, https links through the system browser and window moves. No ad
+// network is reached from the desktop: banner requests are only kept.
 #include <SDL.h>
 
 #include <functional>
 #include <iostream>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "engine/canvas.h"
-#include "engine/geometry.h"
 #include "engine/pictures.h"
 #include "engine/sdl/audio.h"
 #include "engine/services.h"
 
 namespace engine::sdl {
 
-inline constexpr double kBannerWidth = 320;  // the standard phone banner, in screen pixels
-inline constexpr double kBannerHeight = 50;
-
 // Hands an address to the system; answers whether that went through.
 using LinkOpener = std::function<bool(const std::string& url)>;
 bool open_in_browser(const std::string& url);  // SDL_OpenURL
-
-// Where the placeholder banner goes in screen space: the request's display
-// position scaled onto the screen, kept on it and out of the on-screen keys
-// along the bottom corners.
-Box place_banner(const BannerRequest& request, std::pair<int, int> display);
 
 class SdlServices final : public Services {
  public:
@@ -49,8 +38,6 @@ class SdlServices final : public Services {
   void warn(const std::string& line) override;
 
   const std::vector<BannerRequest>& banners() const { return banners_; }
-  // The current banner, to draw over the frame; empty before any request.
-  std::vector<DrawCommand> banner_commands() const;
 
  private:
   const Pictures& pictures_;
@@ -59,7 +46,6 @@ class SdlServices final : public Services {
   LinkOpener opener_;
   std::ostream& warnings_;
   std::vector<BannerRequest> banners_;
-  std::optional<Box> banner_;
 };
 
 }  // namespace engine::sdl

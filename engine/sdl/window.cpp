@@ -49,9 +49,8 @@ void fit_with_frame(SDL_Window* window, int scale, const SDL_Rect& usable) {
 
 class Loop {
  public:
-  Loop(Window& window, World& world, RecordingCanvas& canvas, Renderer& renderer, const SdlServices& services,
-       const LoopOptions& options)
-      : window_(window), world_(world), canvas_(canvas), renderer_(renderer), services_(services), options_(options) {
+  Loop(Window& window, World& world, RecordingCanvas& canvas, Renderer& renderer, const LoopOptions& options)
+      : window_(window), world_(world), canvas_(canvas), renderer_(renderer), options_(options) {
     if (int side = renderer_.largest_texture(); side > 0) canvas_.set_largest_surface(side);
   }
 
@@ -162,11 +161,7 @@ class Loop {
       coming_.prepare(renderer_.pictures(), std::min(kPaintSlice, seconds));
   }
 
-  void present() {
-    std::vector<DrawCommand> banner = services_.banner_commands();
-    if (!banner.empty()) renderer_.draw(banner, canvas_.surfaces());
-    SDL_RenderPresent(window_.sdl_renderer());
-  }
+  void present() { SDL_RenderPresent(window_.sdl_renderer()); }
 
   static void sleep(double seconds) {
     auto ms = static_cast<Uint32>(std::floor(seconds * 1000));
@@ -177,7 +172,6 @@ class Loop {
   World& world_;
   RecordingCanvas& canvas_;
   Renderer& renderer_;
-  const SdlServices& services_;
   const LoopOptions& options_;
   InputMapper input_;
   std::uint64_t frames_ = 0;
@@ -265,9 +259,8 @@ void Window::set_fullscreen(bool on) {
 
 bool Window::paused() const { return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0; }
 
-void run_loop(Window& window, World& world, RecordingCanvas& canvas, Renderer& renderer, const SdlServices& services,
-              const LoopOptions& options) {
-  Loop(window, world, canvas, renderer, services, options).run();
+void run_loop(Window& window, World& world, RecordingCanvas& canvas, Renderer& renderer, const LoopOptions& options) {
+  Loop(window, world, canvas, renderer, options).run();
 }
 
 }  // namespace engine::sdl

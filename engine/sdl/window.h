@@ -1,9 +1,9 @@
 #pragma once
 // The desktop window and the frame loop that drives the world in it: a
 // fixed step at the room's frames per second, input from SDL, the frame's
-// recorded draw list replayed through the renderer, the banner on top, and
-// a room's pictures painted before its first frame and in spare time. F11
-// and Alt+Enter switch fullscreen on and off.
+// recorded draw list replayed through the renderer, and a room's pictures
+// painted before its first frame and in spare time. F11 and Alt+Enter
+// switch fullscreen on and off.
 #include <SDL.h>
 
 #include <cstdint>
@@ -14,7 +14,6 @@
 
 #include "engine/recording_canvas.h"
 #include "engine/sdl/renderer.h"
-#include "engine/sdl/services.h"
 #include "engine/world.h"
 
 namespace engine::sdl {
@@ -64,7 +63,6 @@ struct LoopOptions {
 };
 
 // Runs until the window closes, the game ends or the frames are done.
-void run_loop(Window& window, World& world, RecordingCanvas& canvas, Renderer& renderer, const SdlServices& services,
-              const LoopOptions& options);
+void run_loop(Window& window, World& world, RecordingCanvas& canvas, Renderer& renderer, const LoopOptions& options);
 
 }  // namespace engine::sdl

@@ -118,11 +118,12 @@ struct GunObject {
 };
 
 // The heavy and automatic gun objects end the hero's stand-fire pose when
-// their own sprite (played at speed 1) ends a cycle: up to 12 steps after a
-// heavy shot, 24 for the automatic guns.
+// their own sprite (played at speed 1) ends a cycle, so its length paces
+// standing fire: a heavy shot every 12 steps, an automatic one every 4
+// (15 a second, half the running rate), which reads as automatic.
 constexpr GunObject kGunObjects[] = {
     {"spr_b1", 4, 12}, {"spr_b2", 5, 12}, {"spr_b3", 6, 12},
-    {"spr_c1", 7, 24}, {"spr_c2", 8, 24}, {"spr_c3", 9, 24},
+    {"spr_c1", 7, 4}, {"spr_c2", 8, 4}, {"spr_c3", 9, 4},
 };
 
 // The fists' own sprites: each cycle's end clears a pending combo (20 steps).

@@ -11,7 +11,8 @@ namespace {
 using engine::make_colour;
 
 // Plate, family glow, key letter, tier pips and price; the weapon goes on top.
-void weapon_plate(Paint& paint, Colour family, int tier, const char* corner, const char* price) {
+// What a sale needs, when it is more than the price, stands smaller beneath.
+void weapon_plate(Paint& paint, Colour family, int tier, const char* corner, const char* price, const char* needs) {
   double w = paint.image().width, h = paint.image().height;
   fill_rounded_rect(paint, 2, 2, w - 2, h - 2, 14, {shade(family, 0.8), 1});
   fill_rounded_rect(paint, 4.5, 4.5, w - 4.5, h - 4.5, 12, {make_colour(20, 24, 38), 0.94});
@@ -25,7 +26,15 @@ void weapon_plate(Paint& paint, Colour family, int tier, const char* corner, con
     Colour c = k < tier ? make_colour(255, 210, 70) : make_colour(60, 62, 80);
     paint.polygon({{x, pip_y - 4}, {x + 4, pip_y}, {x, pip_y + 4}, {x - 4, pip_y}}, {c, 1});
   }
-  if (shop) caption(paint, price, w / 2, h - 14, 11, make_colour(255, 220, 90));
+  bool more = needs && *needs;
+  if (shop) caption(paint, price, w / 2, h - (more ? 22 : 14), 11, make_colour(255, 220, 90));
+  if (more) caption(paint, needs, w / 2, h - 10, 7, make_colour(255, 170, 120));
+}
+
+// How far the weapon rises to make room for the labels beneath it.
+double lift(const char* price, const char* needs) {
+  if (needs && *needs) return 9;
+  return price && *price ? 4 : -1;
 }
 
 }  // namespace
@@ -47,20 +56,18 @@ Tones weapon_tones(int tier, Colour wood, Colour accent) {
           .light = make_colour(250, 250, 255)};
 }
 
-void firearm_icon(Paint& paint, int frame, const char* corner, const char* price) {
+void firearm_icon(Paint& paint, int frame, const char* corner, const char* price, const char* needs) {
   WeaponSlot slot = firearm_in_frame(frame);
-  weapon_plate(paint, firearm_family_colour(slot.family), slot.tier, corner, price);
-  bool shop = price && *price;
+  weapon_plate(paint, firearm_family_colour(slot.family), slot.tier, corner, price, needs);
   double w = paint.image().width, h = paint.image().height;
-  paint_firearm(paint, w / 2, h / 2 + (shop ? -4 : 1), (w - 12) / 92, slot.family, slot.tier);
+  paint_firearm(paint, w / 2, h / 2 - lift(price, needs), (w - 12) / 92, slot.family, slot.tier);
 }
 
-void melee_icon(Paint& paint, int frame, const char* corner, const char* price) {
+void melee_icon(Paint& paint, int frame, const char* corner, const char* price, const char* needs) {
   WeaponSlot slot = melee_in_frame(frame);
-  weapon_plate(paint, melee_family_colour(slot.family), slot.tier, corner, price);
-  bool shop = price && *price;
+  weapon_plate(paint, melee_family_colour(slot.family), slot.tier, corner, price, needs);
   double w = paint.image().width, h = paint.image().height;
-  paint_melee(paint, w / 2, h / 2 + (shop ? -5 : 0), (w - 12) / 96, slot.family, slot.tier);
+  paint_melee(paint, w / 2, h / 2 - lift(price, needs) - 1, (w - 12) / 96, slot.family, slot.tier);
 }
 
 }  // namespace game::art

@@ -1,6 +1,6 @@
 // The shop's art: its two screens and their buttons. Family buttons share
 // the icon sheets' frame numbering, so a button shows the very icon the HUD
-// shows once that weapon is bought; each frame carries its price.
+// shows once that weapon is bought; each frame carries its price label.
 //
 // Buttons stand 110 px apart (120 on the melee screen) and pulse to 1.6:
 // their boxes, which are where a touch finds them, are narrower than their
@@ -10,6 +10,7 @@
 #include <numbers>
 #include <string>
 
+#include "game/art/shop_prices.h"
 #include "game/art/style.h"
 #include "game/art/ui_fill.h"
 #include "game/art/ui_shell.h"
@@ -22,14 +23,6 @@ namespace game::art {
 namespace {
 
 using engine::make_colour;
-
-// What a family button takes for each firearm number; 0 is free, -1 not sold.
-constexpr std::array<int, 24> kFirearmPrice = {-1, 300, 800, 800, 1000, 2000, 1000, 1700, 5000, 0, 0, 0,
-                                               0,  0,   0,   0,   0,    0,    0,    0,    0,    0, 0, 0};
-// And for each melee number.
-constexpr std::array<int, 9> kMeleePrice = {-1, 5000, 5000, 2000, 5000, 1000, 5000, 1000, 15000};
-// An ammo pack of 50 rounds takes the same in every family, by tier.
-constexpr std::array<int, 3> kAmmoPrice = {50, 100, 300};
 
 // Plates and the boxes a touch finds them by, centred.
 struct Plate {
@@ -51,11 +44,6 @@ SpriteRow plate_row(std::string name, const Plate& plate, int frames, std::funct
           .paint = std::move(paint)};
 }
 
-std::string price_text(int price) {
-  if (price < 0) return "";
-  return price == 0 ? "FREE" : "$" + std::to_string(price);
-}
-
 std::string sprite_of(const char* stem, int k, const char* tail = "") {
   return std::string("spr_") + stem + std::to_string(k) + tail;
 }
@@ -66,20 +54,23 @@ void plate_base(Paint& paint, Colour rim) {
   fill_rounded_rect(paint, 4.5, 4.5, w - 4.5, h - 4.5, 10, {make_colour(20, 24, 38), 0.94});
 }
 
-// Rounds in the family's colour, "+50", the tier's pips and the price.
+// Rounds in the family's colour, "+50", the tier's pips and the price; what
+// a pack needs, when that is more, across the foot beneath them.
 void paint_ammo(Paint& paint, int family, int frame) {
   double w = paint.image().width, h = paint.image().height;
   int tier = frame % 3 + 1;
   Colour c = firearm_family_colour(family);
+  PriceLabel price = price_label(sprite_of("kn", family, "a"), frame);
+  bool more = !price.needs.empty();
   plate_base(paint, c);
   for (int k = 0; k < 3; ++k) {
     double x = 13 + 8 * k;
-    fill_rounded_rect(paint, x, 14, x + 6, h - 10, 3, {tier_metal(tier), 1});
+    fill_rounded_rect(paint, x, 14, x + 6, h - (more ? 17 : 10), 3, {tier_metal(tier), 1});
     fill_rounded_rect(paint, x, 14, x + 6, 21, 3, {shade(c, 0.9), 1});
   }
-  caption(paint, "+50", 58, h * 0.36, 12, engine::kWhite);
-  caption(paint, price_text(kAmmoPrice[static_cast<std::size_t>(tier - 1)]), 58, h * 0.72, 10,
-          make_colour(255, 220, 90));
+  caption(paint, "+50", 58, h * (more ? 0.3 : 0.36), 12, engine::kWhite);
+  caption(paint, price.takes, 58, h * (more ? 0.58 : 0.72), 10, make_colour(255, 220, 90));
+  if (more) caption(paint, price.needs, w / 2, h - 10, 7, make_colour(255, 170, 120));
   for (int k = 0; k < 3; ++k)
     paint.circle(w - 10, 13 + 7 * k, 2.4, {k < tier ? style::kGold : make_colour(60, 62, 80), 1});
 }
@@ -95,7 +86,8 @@ void paint_offer(Paint& paint, bool life) {
   else
     cross_symbol(paint, w * 0.32, h * 0.4, 24, make_colour(240, 60, 60));
   caption(paint, life ? "+1" : "HP", w * 0.68, h * 0.4, 12, engine::kWhite);
-  caption(paint, life ? "$3000" : "$300", w / 2, h - 13, 10, make_colour(255, 220, 90));
+  caption(paint, price_label(life ? "spr_object129" : "spr_object128", 0).takes, w / 2, h - 13, 10,
+          make_colour(255, 220, 90));
 }
 
 // Three stars, lit one more at each state; frames 3-5 are the ones in use,
@@ -176,17 +168,17 @@ std::vector<SpriteRow> shop_sprites() {
   std::vector<SpriteRow> rows;
   for (const Screen& s : kScreens) rows.push_back(screen_row(s));
   for (int k = 1; k <= 8; ++k) {
-    rows.push_back(plate_row(sprite_of("kn", k), kFamilyPlate, kFirearmFrames, [](Paint& p, int f) {
-      int n = firearm_in_frame(f).number;
-      firearm_icon(p, f, "", price_text(kFirearmPrice[static_cast<std::size_t>(n - 1)]).c_str());
+    rows.push_back(plate_row(sprite_of("kn", k), kFamilyPlate, kFirearmFrames, [k](Paint& p, int f) {
+      PriceLabel price = price_label(sprite_of("kn", k), f);
+      firearm_icon(p, f, "", price.takes.c_str(), price.needs.c_str());
     }));
     // Three frames, one per tier of the family's firearm.
     rows.push_back(plate_row(sprite_of("kn", k, "a"), kAmmoPlate, 3, [k](Paint& p, int f) { paint_ammo(p, k, f); }));
   }
   for (int k = 1; k <= 3; ++k)
-    rows.push_back(plate_row(sprite_of("km", k), kFamilyPlate, kMeleeFrames, [](Paint& p, int f) {
-      int n = melee_in_frame(f).number;
-      melee_icon(p, f, "", price_text(kMeleePrice[static_cast<std::size_t>(n - 1)]).c_str());
+    rows.push_back(plate_row(sprite_of("km", k), kFamilyPlate, kMeleeFrames, [k](Paint& p, int f) {
+      PriceLabel price = price_label(sprite_of("km", k), f);
+      melee_icon(p, f, "", price.takes.c_str(), price.needs.c_str());
     }));
   rows.push_back(plate_row("spr_shop_owned", kFamilyPlate, 1, [](Paint& p, int) { paint_owned(p); }));
   rows.push_back(plate_row("spr_object128", kSinglePlate, 1, [](Paint& p, int) { paint_offer(p, false); }));

@@ -59,6 +59,21 @@ void paint_banner_bar(Paint& paint) {
   }
 }
 
+// The sky lit white above the skyline, fading out before the street at
+// y 250: the play below stays as it was, and the HUD over the sky keeps
+// enough of its dark ground to be read. Rows are fractions of the height.
+void paint_sky_flash(Paint& paint) {
+  constexpr double kSky = 0.24;            // over the HUD and the sky
+  constexpr double kFull = 170.0 / 480;    // the sky is lit evenly down to here,
+  constexpr double kStreet = 250.0 / 480;  // and out by the street
+  int h = paint.image().height;
+  for (int y = 0; y < h; ++y) {
+    double t = std::clamp(((y + 0.5) / h - kFull) / (kStreet - kFull), 0.0, 1.0);
+    double fade = (1 + std::cos(t * 3.141592653589793)) / 2;
+    fill_rect(paint, 0, y, paint.image().width, y + 1, {engine::kWhite, kSky * fade});
+  }
+}
+
 // A bent street lamp still burning; it stands on its foot.
 void paint_lamp(Paint& paint) {
   double w = paint.image().width, h = paint.image().height;
@@ -104,8 +119,11 @@ std::vector<SpriteRow> stage_sprites() {
   // The fade overlays draw it at view (400, 240) over the whole 800 x 480 view.
   rows.push_back({.name = "sprite1102", .width = 800, .height = 480, .origin_x = 400, .origin_y = 240,
                   .paint = [](Paint& p, int) { first_coat(p, engine::kBlack, engine::kBlack); }});
-  // Stretched over the room and tinted: one white pixel, origin top-left.
-  rows.push_back({.name = "sprWall", .paint = [](Paint& p, int) { fill_rect(p, 0, 0, 1, 1, {engine::kWhite, 1}); }});
+  // The lightning flash, stretched over the room (480 tall, as every room),
+  // origin top-left. Alike along x and as wide as the view: the part of it
+  // in view is drawn at scale 1, which a software renderer blends far
+  // faster than a stretched copy.
+  rows.push_back({.name = "sprWall", .width = 800, .height = 480, .paint = [](Paint& p, int) { paint_sky_flash(p); }});
   // Drawn at view (400, 240); pause buttons rest on the panel at y 164-304,
   // game-over buttons at 264-404 under the title at 102.
   rows.push_back({.name = "spr_object175", .width = 800, .height = 480, .origin_x = 400, .origin_y = 240,

@@ -34,8 +34,9 @@ void paint_firearm(Paint& paint, double cx, double cy, double scale, int family,
 void paint_melee(Paint& paint, double cx, double cy, double scale, int family, int tier);
 
 // A 100 x 90 icon: plate, weapon and tier pips. `corner` is a short label
-// for the top-left (the key letter) and `price` one for the foot (shop).
-void firearm_icon(Paint& paint, int frame, const char* corner, const char* price);
-void melee_icon(Paint& paint, int frame, const char* corner, const char* price);
+// for the top-left (the key letter), `price` one for the foot (shop) and
+// `needs`, smaller beneath it, the money a sale needs when that is more.
+void firearm_icon(Paint& paint, int frame, const char* corner, const char* price, const char* needs = "");
+void melee_icon(Paint& paint, int frame, const char* corner, const char* price, const char* needs = "");
 
 }  // namespace game::art

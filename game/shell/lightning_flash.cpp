@@ -26,20 +26,15 @@ void LightningFlash::on_step() {
   if (fadein == 0) alpha -= kChange;
 }
 
-// sprWall, one white pixel stretched over the room, is the room filled
-// white: drawn so, as far as the view shows it, since a software renderer
-// takes three times as long over a tinted, stretched copy, and scales one
-// that crosses the screen's edge whole, 6,000 pixels wide, before it cuts it.
+// sprWall stretched over the room, tinted white. Only the part in view is
+// drawn (the picture is alike along x, so that part is the same picture):
+// a software renderer scales a copy that crosses the screen's edge whole,
+// 6,000 pixels wide, before it cuts it.
 void LightningFlash::on_draw(engine::Drawing& d) {
-  const engine::View& v = world().view();
-  double left = std::max(0.0, v.x), top = std::max(0.0, v.y);
-  double right = std::min(world().room_width(), v.x + v.width);
-  double bottom = std::min(world().room_height(), v.y + v.height);
-  if (right <= left || bottom <= top) return;
-  d.set_colour(engine::kWhite);
-  d.set_alpha(alpha);
-  d.rectangle(left, top, right - 1, bottom - 1, false);
-  d.set_alpha(1);
+  double left = std::max(0.0, world().view().x);
+  double right = std::min(world().room_width(), world().view().x + world().view().width);
+  if (right <= left) return;
+  d.sprite_stretched(sprite(), 0, left, 0, right - left, world().room_height(), engine::kWhite, alpha);
 }
 
 void LightningFlash::on_timer(int) { destroy(); }

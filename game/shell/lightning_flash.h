@@ -1,7 +1,7 @@
 #pragma once
-// The lightning flash objThunder_sheet: the room turns white in five steps
-// and fades in five more; it goes 120 frames after it came. It sets the
-// colour it draws in and the alpha back to 1.
+// The lightning flash objThunder_sheet: its picture sprWall, stretched over
+// the room, brightens in five steps and fades in five more; it goes 120
+// frames after it came. It leaves the shared colour and alpha alone.
 #include "engine/drawing.h"
 #include "engine/instance.h"
 #include "engine/world.h"

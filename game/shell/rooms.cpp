@@ -1,3 +1,4 @@
+#include "engine/view.h"
 #include "engine/world.h"
 #include "game/common/hero.h"
 #include "game/common/new_game.h"
@@ -15,6 +16,14 @@ constexpr int kBannerKind = 1;
 
 void request_banner(engine::World& w, double x, double y) {
   w.services().request_banner({state(w).config.ad_unit_id, kBannerKind, x, y});
+}
+
+// Where the place is ours to choose: the top-left corner of a spot of the
+// screen where a banner of that kind, 320 x 50, covers no button and none
+// of the HUD, asked for in display pixels.
+void request_banner_at(engine::World& w, engine::Point screen) {
+  auto [width, height] = w.services().display_size();
+  request_banner(w, screen.x * width / engine::kScreenWidth, screen.y * height / engine::kScreenHeight);
 }
 
 void fade_in(engine::World& w) {
@@ -82,9 +91,8 @@ engine::RoomDef room2() {
     w.create("object181", 400, 800);
     w.create("object18", 400, 240);
     set_new_game(w, 0);
-    // The bottom middle of the display, under the buttons.
-    auto [width, height] = w.services().display_size();
-    request_banner(w, width * 0.3, height);
+    // The bottom middle, under the buttons, between EXIT and OPTIONS.
+    request_banner_at(w, {240, 425});
   };
   return room;
 }
@@ -186,7 +194,9 @@ engine::RoomDef room5() {
     fade_in(w);
     banner_bar(w);
     w.drawing().flush_textures();
-    request_banner(w, 0, 0);
+    // The top right: right of the ammo and money texts, above the level,
+    // the lives and the shop's buttons.
+    request_banner_at(w, {470, 20});
   };
   return room;
 }

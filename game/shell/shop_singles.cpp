@@ -36,6 +36,8 @@ int state_of(const Hero* p) {
 
 }  // namespace
 
+const std::array<OfferRow, 2>& shop_offers() { return kOffers; }
+
 void Offer::on_touch_pressed() {
   start_pulse();
   Hero* p = hero(world());

@@ -2,6 +2,8 @@
 // The shop's three single buttons, which stand where the room places them:
 // the health refill object128, the extra life object129 and the selector
 // object130, whose state lives on in the hero's sh1, sh2, sh3.
+#include <array>
+
 #include "engine/world.h"
 #include "game/common/hero.h"
 #include "game/shell/shop_button.h"
@@ -14,6 +16,9 @@ struct OfferRow {
   double takes;
   void (*give)(engine::World&, Hero&);
 };
+
+// The refill's and the extra life's rows.
+const std::array<OfferRow, 2>& shop_offers();
 
 // The refill and the extra life.
 class Offer : public ShopButton {

@@ -64,14 +64,25 @@ TEST(ArtShell, FadeOverlayCoversTheView) {
   for (auto [x, y] : {std::pair{0, 0}, {799, 479}, {400, 240}}) EXPECT_EQ(img.at(x, y)[3], 255);
 }
 
-TEST(ArtShell, WallIsOneWhitePixelAtTheTopLeft) {
+// The flash's picture, stretched over a room 480 tall: white, alike along
+// x, lit evenly over the sky and clear from the street (y 250) down.
+TEST(ArtShell, WallLightsTheSkyAndLeavesTheStreetClear) {
   const SpriteRow& r = row(game::art::shell_sprites(), "sprWall");
-  EXPECT_EQ(r.width, 1);
-  EXPECT_EQ(r.height, 1);
+  EXPECT_EQ(r.width, 800);
+  EXPECT_EQ(r.height, 480);
   EXPECT_DOUBLE_EQ(r.origin_x, 0);
   EXPECT_DOUBLE_EQ(r.origin_y, 0);
   engine::Image img = paint(r, 0);
-  EXPECT_EQ(std::vector<std::uint8_t>(img.rgba.begin(), img.rgba.end()), (std::vector<std::uint8_t>{255, 255, 255, 255}));
+  for (int y = 0; y < 480; y += 7)
+    for (int x : {1, 400, 799}) EXPECT_EQ(img.at(x, y)[3], img.at(0, y)[3]) << x << ", " << y;
+  for (int y : {0, 100, 160}) EXPECT_EQ(img.at(0, y)[3], img.at(0, 0)[3]) << y;
+  EXPECT_GT(img.at(0, 0)[3], 50);
+  EXPECT_LT(img.at(0, 200)[3], img.at(0, 160)[3]);
+  for (int y = 250; y < 480; ++y) EXPECT_EQ(img.at(0, y)[3], 0) << y;
+  for (int y = 0; y < 250; ++y) {
+    if (img.at(0, y)[3] == 0) continue;
+    EXPECT_EQ(img.at(0, y)[0] + img.at(0, y)[1] + img.at(0, y)[2], 3 * 255) << y;
+  }
 }
 
 // Pictures that scale or open about their origin must have it in the middle.
@@ -100,12 +111,13 @@ TEST(ArtShell, NoSpriteNameTwiceAcrossTheUi) {
     for (const SpriteRow& r : family) EXPECT_TRUE(names.insert(r.name).second) << r.name;
 }
 
+// The flash's picture is a veil, never more than faint.
 TEST(ArtShell, EveryFramePaintsSomethingInsideItsImage) {
   for (const SpriteRow& r : game::art::shell_sprites())
     for (int f = 0; f < r.frames; ++f) {
       engine::Image img = paint(r, f);
-      int opaque = 0;
-      for (std::size_t k = 3; k < img.rgba.size(); k += 4) opaque += img.rgba[k] > 128;
+      int opaque = 0, least = r.name == "sprWall" ? 0 : 128;
+      for (std::size_t k = 3; k < img.rgba.size(); k += 4) opaque += img.rgba[k] > least;
       EXPECT_EQ(img.width, r.width);
       EXPECT_GT(opaque, 0) << r.name << " frame " << f;
     }

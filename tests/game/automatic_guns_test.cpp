@@ -4,6 +4,7 @@
 // lock and their releases: firearm_arrows_test.cpp.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,15 +31,16 @@ struct Automatic {
   int own_frames;               // frames of the gun object's own sprite
 };
 constexpr Automatic kAutomatic[] = {
-    {7, "sprite82", "sprite106", "sprite82sh", "sprite106sh", "Cullett", 15, 3, true, 0.5, 0.7, 24},
-    {8, "sprite81", "sprite104", "sprite81sh", "sprite104sh", "Cullet3", 4.3578, 2, false, 2, std::nullopt, 24},
-    {9, "sprite80", "sprite108", "sprite80sh", "sprite80sh", "Cullet2", 54.7232, 3, true, 0.5, 0.7, 24},
+    {7, "sprite82", "sprite106", "sprite82sh", "sprite106sh", "Cullett", 15, 3, true, 0.5, 0.7, 4},
+    {8, "sprite81", "sprite104", "sprite81sh", "sprite104sh", "Cullet3", 4.3578, 2, false, 2, std::nullopt, 4},
+    {9, "sprite80", "sprite108", "sprite80sh", "sprite80sh", "Cullet2", 54.7232, 3, true, 0.5, 0.7, 4},
 };
 
 const Automatic& member(int number) { return kAutomatic[number - 7]; }
 
-// B held from the first frame after the gun is equipped, for 50 frames.
-std::vector<int> shot_frames(const Automatic& g, bool running) {
+// B held from the first frame after the gun is equipped, for `length`
+// frames: the frames in which a shot is spent.
+std::vector<int> shot_frames(const Automatic& g, bool running, int length = 50) {
   GameTest t;
   begin(t);
   t.hero().set_position(300, 260);
@@ -46,25 +48,38 @@ std::vector<int> shot_frames(const Automatic& g, bool running) {
   if (running) t.down(keys::kRight);
   t.down(keys::kFire);
   std::vector<int> frames;
-  for (int k = 1; k <= 50; ++k) {
-    int before = t.count(g.shot);
+  for (int k = 1; k <= length; ++k) {
+    double before = *t.hero().ammo(g.number);
     t.frames(1);
-    if (t.count(g.shot) > before) frames.push_back(k);
+    if (*t.hero().ammo(g.number) < before) frames.push_back(k);
   }
-  EXPECT_EQ(*t.hero().ammo(g.number), 140 - static_cast<double>(frames.size()));
   return frames;
 }
 
 // Standing, every opportunity in the fire pose only spends the cooldown, so
-// a shot comes once per cycle of the gun's own sprite; c1 and c2 running
-// fire at every opportunity, c3 in its one fire sprite is paced as standing.
+// a shot comes once per cycle of the gun's own sprite, every 4 steps (the
+// first cycle, begun at the gun's creation, ends two steps after the first
+// shot); c1 and c2 running fire at every opportunity, c3 in its one fire
+// sprite is paced as standing.
 TEST(AutomaticGuns, HeldTriggerPacing) {
-  const std::vector<int> per_cycle{3, 25, 49};
+  const std::vector<int> per_cycle{3, 5, 9, 13, 17, 21, 25, 29, 33, 37, 41, 45, 49};
   std::vector<int> every_other;
-  for (int k = 3; k <= 49; k += 2) every_other.push_back(k);
+  for (int k = 3; k <= 50; k += 2) every_other.push_back(k);
   for (const Automatic& g : kAutomatic) {
     EXPECT_EQ(shot_frames(g, false), per_cycle) << g.number << " standing";
     EXPECT_EQ(shot_frames(g, true), g.number == 9 ? per_cycle : every_other) << g.number << " running";
+  }
+}
+
+// Shots in the second second of a held B, at the game room's 60 frames a
+// second: standing fire reads as automatic, half the running rate.
+TEST(AutomaticGuns, ShotsASecond) {
+  for (const Automatic& g : kAutomatic) {
+    for (bool running : {false, true}) {
+      std::vector<int> frames = shot_frames(g, running, 120);
+      auto second = std::count_if(frames.begin(), frames.end(), [](int k) { return k > 60; });
+      EXPECT_EQ(second, running && g.number != 9 ? 30 : 15) << g.number << (running ? " running" : " standing");
+    }
   }
 }
 

@@ -30,15 +30,15 @@ std::vector<const engine::DrawLineStrip*> fork_strips(const GameTest& t) {
   return out;
 }
 
-// The flash fills the room white as far as the view shows it.
-const engine::DrawRectangle* flash_drawn(GameTest& t) {
+// The flash draws sprWall stretched over the room, as far as the view shows it.
+const engine::DrawStretched* flash_drawn(GameTest& t) {
+  engine::SpriteId wall = t.world.art().sprite_id("sprWall");
   for (const auto& command : t.canvas.commands())
-    if (const auto* r = std::get_if<engine::DrawRectangle>(&command))
-      if (r->colour == engine::kWhite && !r->outline) return r;
+    if (const auto* s = std::get_if<engine::DrawStretched>(&command))
+      if (s->sprite == wall) return s;
   return nullptr;
 }
 
-// Over the room wherever the view is.
 TEST(LightningFlash, RisesToOverfullFadesAndIsGoneAfter120Frames) {
   GameTest t;
   calm_level(t);
@@ -50,18 +50,19 @@ TEST(LightningFlash, RisesToOverfullFadesAndIsGoneAfter120Frames) {
     engine::Instance* flash = t.world.get(h);
     ASSERT_NE(flash, nullptr);
     EXPECT_NEAR(flash->alpha, want, 1e-9);
-    const engine::DrawRectangle* drawn = flash_drawn(t);
+    const engine::DrawStretched* drawn = flash_drawn(t);
     if (want < 1e-9) {
       EXPECT_EQ(drawn, nullptr);
       continue;
     }
     ASSERT_NE(drawn, nullptr) << "at alpha " << want;
     EXPECT_DOUBLE_EQ(drawn->alpha, std::min(want, 1.0)) << "1.2 draws as 1";
-    EXPECT_DOUBLE_EQ(drawn->x1, 0);
-    EXPECT_DOUBLE_EQ(drawn->y1, 0);
-    EXPECT_DOUBLE_EQ(drawn->x2, 799);
-    EXPECT_DOUBLE_EQ(drawn->y2, 479);
-    EXPECT_EQ(t.world.drawing().alpha(), 1);
+    EXPECT_EQ(drawn->frame, 0);
+    EXPECT_EQ(drawn->tint, engine::kWhite);
+    EXPECT_DOUBLE_EQ(drawn->x, 0);
+    EXPECT_DOUBLE_EQ(drawn->y, 0);
+    EXPECT_DOUBLE_EQ(drawn->w, 800);
+    EXPECT_DOUBLE_EQ(drawn->h, 480);
   }
   t.frames(120 - 12 - 1);
   ASSERT_NE(t.world.get(h), nullptr);

@@ -1,5 +1,5 @@
 // The window's services without a window: links through an injected opener,
-// so nothing is ever launched, and the placeholder banner's place.
+// so nothing is ever launched, and banner requests.
 #include "engine/sdl/services.h"
 
 #include <gtest/gtest.h>
@@ -15,8 +15,6 @@
 namespace {
 
 using engine::BannerRequest;
-using engine::Box;
-using engine::sdl::place_banner;
 using engine::sdl::SdlServices;
 
 class SdlServicesTest : public ::testing::Test {
@@ -83,61 +81,11 @@ TEST_F(SdlServicesTest, WarningsQuoteAShortPrintableExcerptOfTheLink) {
   EXPECT_NE(warnings.str().find("not opening 'https://example.com/\\x1B[2J'"), std::string::npos) << warnings.str();
 }
 
-TEST_F(SdlServicesTest, NoBannerIsDrawnBeforeARequest) { EXPECT_TRUE(services.banner_commands().empty()); }
-
-TEST_F(SdlServicesTest, ANewRequestReplacesTheBanner) {
+// No ad network is reached from the desktop; the requests are kept, in order.
+TEST_F(SdlServicesTest, BannerRequestsAreKept) {
   services.request_banner({"unit", 1, 0, 0});
   services.request_banner({"unit", 1, 240, 100});
-  EXPECT_EQ(services.banners().size(), 2u);  // every request is kept, as asked
-  std::vector<engine::DrawCommand> commands = services.banner_commands();
-  int rectangles = 0;
-  for (const auto& c : commands) {
-    if (const auto* r = std::get_if<engine::DrawRectangle>(&c)) {
-      ++rectangles;
-      EXPECT_DOUBLE_EQ(r->x1, 240);
-      EXPECT_DOUBLE_EQ(r->y1, 100);
-    }
-  }
-  EXPECT_EQ(rectangles, 2);  // one banner: its fill and its border
-  ASSERT_FALSE(commands.empty());
-  EXPECT_TRUE(std::holds_alternative<engine::SetTarget>(commands.front()));  // drawn on the screen
-}
-
-bool overlaps(const Box& a, const Box& b) {
-  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
-struct PlaceCase {
-  const char* what;
-  BannerRequest request;
-  std::pair<int, int> display;
-  double x, y;
-};
-
-TEST(PlaceBanner, ScalesTheDisplayPositionOntoTheScreenClearOfTheKeys) {
-  const std::vector<PlaceCase> cases = {
-      {"middle of the screen, display is the screen", {"u", 1, 240, 100}, {800, 480}, 240, 100},
-      {"display twice the screen", {"u", 1, 480, 200}, {1600, 960}, 240, 100},
-      // The game room asks for (width / 4, height / 1.2): over the left keys.
-      {"game room on a 800 x 480 display", {"u", 1, 200, 400}, {800, 480}, 220, 400},
-      {"game room on a full-HD display", {"u", 1, 1920 / 4.0, 1080 / 1.2}, {1920, 1080}, 220, 400},
-      {"over the right keys", {"u", 1, 500, 420}, {800, 480}, 250, 420},
-      {"above the keys stays put", {"u", 1, 0, 300}, {800, 480}, 0, 300},
-      {"past the bottom-right corner", {"u", 1, 5000, 5000}, {800, 480}, 250, 430},
-      {"negative position", {"u", 1, -50, -50}, {800, 480}, 0, 0},
-      {"no display size: taken as screen space", {"u", 1, 240, 100}, {0, 0}, 240, 100},
-  };
-  const Box left_keys{0, 360, 220, 480}, right_keys{570, 360, 800, 480};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    Box b = place_banner(c.request, c.display);
-    EXPECT_DOUBLE_EQ(b.left, c.x);
-    EXPECT_DOUBLE_EQ(b.top, c.y);
-    EXPECT_DOUBLE_EQ(b.right - b.left, 320);
-    EXPECT_DOUBLE_EQ(b.bottom - b.top, 50);
-    EXPECT_FALSE(overlaps(b, left_keys));
-    EXPECT_FALSE(overlaps(b, right_keys));
-  }
+  EXPECT_EQ(services.banners(), (std::vector<BannerRequest>{{"unit", 1, 0, 0}, {"unit", 1, 240, 100}}));
 }
 
 }  // namespace
