@@ -96,7 +96,7 @@ TEST_F(ParticlesTest, AlphaAndColourChangeEvenlyOverLife) {
   SystemId system = burst_at(t, 1);
   for (int k = 1; k < 10; ++k) {
     particles_.update(system);
-    const Particle& p = particles_.particles(system)[0];
+    Particle p = particles_.particles(system)[0];
     EXPECT_NEAR(p.alpha, 1 - k / 10.0, 1e-12) << "step " << k;
     EXPECT_EQ(p.colour, mix(kBlue, kNavy, k / 10.0)) << "step " << k;
   }
@@ -112,7 +112,7 @@ TEST_F(ParticlesTest, MovesAlongItsDirectionWithYDown) {
   for (Case c : {Case{0, 10, 0}, Case{90, 0, -10}, Case{180, -10, 0}, Case{270, 0, 10}}) {
     SystemId system = burst_at(moving(c.direction, 10, 0, 5), 1, 100, 100);
     particles_.update(system);
-    const Particle& p = particles_.particles(system)[0];
+    Particle p = particles_.particles(system)[0];
     EXPECT_NEAR(p.x, 100 + c.dx, 1e-9) << "direction " << c.direction;
     EXPECT_NEAR(p.y, 100 + c.dy, 1e-9) << "direction " << c.direction;
   }
@@ -131,7 +131,7 @@ TEST_F(ParticlesTest, GravityBendsTheMotion) {
   t.gravity = 4;
   SystemId system = burst_at(t, 1);
   particles_.update(system);
-  const Particle& p = particles_.particles(system)[0];
+  Particle p = particles_.particles(system)[0];
   EXPECT_NEAR(p.speed, 5, 1e-9);
   EXPECT_NEAR(p.x, 3, 1e-9);
   EXPECT_NEAR(p.y, 4, 1e-9);
@@ -280,7 +280,7 @@ TEST_F(ParticlesTest, DrawIsOneAdditiveBatchAlongTheMotionAndLeavesTheStateAlone
   const auto& batch = std::get<DrawLines>(canvas.commands()[0]);
   EXPECT_EQ(batch.blend, Blend::additive);
   ASSERT_EQ(batch.segments.size(), 2500u);
-  const Particle& p = particles_.particles(rain)[0];
+  Particle p = particles_.particles(rain)[0];
   const LineSegment& s = batch.segments[0];
   EXPECT_NEAR((s.x1 + s.x2) / 2, p.x - 1000, 1e-9);
   EXPECT_NEAR((s.y1 + s.y2) / 2, p.y, 1e-9);
