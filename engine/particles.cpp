@@ -128,6 +128,7 @@ void Particles::update(SystemId system) {
     for (std::size_t i = 0; i < rows.size_of(); ++i)
       if (rows.live(i)) advance(rows, i, *types_[static_cast<std::size_t>(rows.type[i])]);
   }
+  rows.fresh = 0;
   for (const auto& emitter : emitters_) {
     if (emitter && emitter->system == system) emit(*emitter, emitter->stream_type, emitter->stream_count);
   }
@@ -162,7 +163,12 @@ void Particles::advance_steady(Rows& rows, const ParticleType& t) {
   const double* unit_y = rows.unit_y.data();
   double* shown_size = rows.shown_size.data();
   double* shown_angle = rows.shown_angle.data();
-  for (std::size_t i = 0; i < n; ++i) {
+  // A zero increment changes a value only in its first step (-0 + 0 is +0),
+  // so with one the loop runs over the rows born since the last step alone:
+  // the tail of the table, as rows are in birth order.
+  const std::size_t fresh = n - std::min(n, rows.fresh);
+  const std::size_t growing_from = grow == 0 ? fresh : 0;
+  for (std::size_t i = growing_from; i < n; ++i) {
     size[i] += grow;
     shown_size[i] = size[i] + 0.0;
   }
@@ -174,8 +180,9 @@ void Particles::advance_steady(Rows& rows, const ParticleType& t) {
   }
   // The heading of the step is the direction, equal to the heading kept, so
   // aim() would change nothing.
+  const std::size_t turning_from = turn == 0 && steer == 0 ? fresh : 0;
   auto turn_all = [=](auto relative) {
-    for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t i = turning_from; i < n; ++i) {
       orientation[i] += turn;
       direction[i] += steer;
       shown_angle[i] = orientation[i] + 0.0 + (relative ? direction[i] + 0.0 : 0);
@@ -249,17 +256,19 @@ void Particles::draw_batch(const Rows& rows, bool additive, Drawing& drawing) co
   const double* unit_y = rows.unit_y.data();
   const double* alpha = rows.alpha.data();
   const Colour* colour = rows.colour.data();
-  std::vector<LineSegment> segments(n - static_cast<std::size_t>(rows.dead));
+  // Every row is written and only the drawn advance: the dead lie scattered
+  // through the table, where a branch on them would guess wrong.
+  std::vector<LineSegment> segments(n);
   LineSegment* out = segments.data();
   for (std::size_t i = 0; i < n; ++i) {
-    if (age[i] >= life[i]) continue;  // dead
-    if (!only && types_[static_cast<std::size_t>(rows.type[i])]->additive != additive) continue;
+    bool drawn = age[i] < life[i] && (only || types_[static_cast<std::size_t>(rows.type[i])]->additive == additive);
     double half = std::max(0.0, shown_size[i]) * kLineLength / 2;
     double ux = unit_x[i];
     double uy = unit_y[i];
     if (shown_angle[i] != heading[i]) [[unlikely]]
       turned(shown_angle[i], ux, uy);
-    *out++ = {x[i] - half * ux, y[i] - half * uy, x[i] + half * ux, y[i] + half * uy, colour[i], alpha[i]};
+    *out = {x[i] - half * ux, y[i] - half * uy, x[i] + half * ux, y[i] + half * uy, colour[i], alpha[i]};
+    out += drawn ? 1 : 0;
   }
   segments.resize(static_cast<std::size_t>(out - segments.data()));
   if (!segments.empty()) drawing.lines(std::move(segments), additive ? Blend::additive : Blend::normal);
@@ -360,6 +369,7 @@ Particle Particles::born(const ParticleType& t, ParticleTypeId id, double x, dou
 }
 
 void Particles::Rows::push(const Particle& p) {
+  ++fresh;
   only_type = size_of() == 0 || p.type == only_type ? p.type : kNoParticleType;
   type.push_back(p.type);
   age.push_back(p.age);
@@ -389,10 +399,14 @@ Particle Particles::Rows::row(std::size_t i) const {
 void Particles::Rows::compact() {
   std::vector<char> keep(size_of());
   for (std::size_t i = 0; i < keep.size(); ++i) keep[i] = live(i) ? 1 : 0;
+  // Every row is written and only the kept advance: which rows died follows
+  // no pattern a branch could predict.
   auto squeeze = [&keep](auto& column) {
     std::size_t kept = 0;
-    for (std::size_t i = 0; i < keep.size(); ++i)
-      if (keep[i]) column[kept++] = column[i];
+    for (std::size_t i = 0; i < keep.size(); ++i) {
+      column[kept] = column[i];
+      kept += static_cast<std::size_t>(keep[i]);
+    }
     column.resize(kept);
   };
   squeeze(type);

@@ -129,6 +129,7 @@ class Particles {
     std::vector<double> heading, unit_x, unit_y, alpha;
     std::vector<Colour> colour;
     int dead = 0;
+    std::size_t fresh = 0;  // rows born since the last step, at the end of the table
     // The one type of every row, or kNoParticleType once types are mixed.
     ParticleTypeId only_type = kNoParticleType;
 
