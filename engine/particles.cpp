@@ -260,16 +260,21 @@ void Particles::draw_batch(const Rows& rows, bool additive, Drawing& drawing) co
   // through the table, where a branch on them would guess wrong.
   std::vector<LineSegment> segments(n);
   LineSegment* out = segments.data();
-  for (std::size_t i = 0; i < n; ++i) {
-    bool drawn = age[i] < life[i] && (only || types_[static_cast<std::size_t>(rows.type[i])]->additive == additive);
-    double half = std::max(0.0, shown_size[i]) * kLineLength / 2;
-    double ux = unit_x[i];
-    double uy = unit_y[i];
-    if (shown_angle[i] != heading[i]) [[unlikely]]
-      turned(shown_angle[i], ux, uy);
-    *out = {x[i] - half * ux, y[i] - half * uy, x[i] + half * ux, y[i] + half * uy, colour[i], alpha[i]};
-    out += drawn ? 1 : 0;
-  }
+  auto write = [&](auto one_type) {
+    for (std::size_t i = 0; i < n; ++i) {
+      bool drawn = age[i] < life[i];
+      if constexpr (!one_type) drawn = drawn && types_[static_cast<std::size_t>(rows.type[i])]->additive == additive;
+      double half = std::max(0.0, shown_size[i]) * kLineLength / 2;
+      double ux = unit_x[i];
+      double uy = unit_y[i];
+      if (shown_angle[i] != heading[i]) [[unlikely]]
+        turned(shown_angle[i], ux, uy);
+      *out = {x[i] - half * ux, y[i] - half * uy, x[i] + half * ux, y[i] + half * uy, colour[i], alpha[i]};
+      out += drawn ? 1 : 0;
+    }
+  };
+  if (only) write(std::true_type{});
+  else write(std::false_type{});
   segments.resize(static_cast<std::size_t>(out - segments.data()));
   if (!segments.empty()) drawing.lines(std::move(segments), additive ? Blend::additive : Blend::normal);
 }
