@@ -194,8 +194,13 @@ void Particles::advance_steady(Rows& rows, const ParticleType& t) {
   const int* age = rows.age.data();
   const int* life = rows.life.data();
   double* alpha = rows.alpha.data();
+  rows.fraction.resize(n);
+  double* fraction = rows.fraction.data();
   const double alpha_start = t.alpha_start, alpha_change = t.alpha_end - t.alpha_start;
-  for (std::size_t i = 0; i < n; ++i) alpha[i] = alpha_start + alpha_change * (static_cast<double>(age[i]) / life[i]);
+  for (std::size_t i = 0; i < n; ++i) {
+    fraction[i] = static_cast<double>(age[i]) / life[i];
+    alpha[i] = alpha_start + alpha_change * fraction[i];
+  }
 
   // mix() a channel at a time, and only the channels that change: the rain
   // fades its blue alone. The fraction lies in 0..1 (age <= life), so the
@@ -207,10 +212,8 @@ void Particles::advance_steady(Rows& rows, const ParticleType& t) {
     const int to = static_cast<int>((t.colour_end >> shift) & 255);
     if (from == to) continue;
     const Colour keep = ~(Colour{255} << shift);
-    for (std::size_t i = 0; i < n; ++i) {
-      Colour c = static_cast<Colour>(mix_channel(from, to, static_cast<double>(age[i]) / life[i]));
-      colour[i] = (colour[i] & keep) | (c << shift);
-    }
+    for (std::size_t i = 0; i < n; ++i)
+      colour[i] = (colour[i] & keep) | (static_cast<Colour>(mix_channel(from, to, fraction[i])) << shift);
   }
 }
 

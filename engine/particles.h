@@ -128,6 +128,7 @@ class Particles {
     std::vector<double> x, y, size, orientation, speed, direction, shown_size, shown_angle;
     std::vector<double> heading, unit_x, unit_y, alpha;
     std::vector<Colour> colour;
+    std::vector<double> fraction;  // of life, for the step under way; not a field of the particles
     int dead = 0;
     std::size_t fresh = 0;  // rows born since the last step, at the end of the table
     // The one type of every row, or kNoParticleType once types are mixed.
