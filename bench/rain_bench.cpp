@@ -75,18 +75,14 @@ BENCHMARK(BM_RainUpdateAndDraw)->Unit(benchmark::kMicrosecond);
 
 // The rain's type and band as the level has them, stepped by hand.
 class TightRain {
-  // engine::mix() without its clamp (f lies in 0..1), rounding halves away
-  // from zero as std::lround does.
+  // One channel of engine::mix() without its clamp (f lies in 0..1),
+  // rounding halves away from zero as std::lround does.
   static int channel(int from, int to, double f) {
     double v = from + (to - from) * f;
     double whole = static_cast<int>(v);
     double up = v - whole >= 0.5 ? 1.0 : 0.0;
     double down = v - whole <= -0.5 ? 1.0 : 0.0;
     return static_cast<int>(whole + up - down);
-  }
-  static engine::Colour mix(engine::Colour a, engine::Colour b, double f) {
-    return engine::make_colour(channel(engine::red(a), engine::red(b), f), channel(engine::green(a), engine::green(b), f),
-                               channel(engine::blue(a), engine::blue(b), f));
   }
 
  public:
@@ -123,10 +119,17 @@ class TightRain {
       x[i] += speed[i] * unit_x[i];
       y[i] += speed[i] * unit_y[i];
     }
-    for (std::size_t i = 0; i < n; ++i) {
-      double f = static_cast<double>(age[i]) / life[i];
-      alpha[i] = alpha_start + alpha_change * f;
-      colour[i] = mix(t_.colour_start, t_.colour_end, f);
+    for (std::size_t i = 0; i < n; ++i) alpha[i] = alpha_start + alpha_change * (static_cast<double>(age[i]) / life[i]);
+    // Only the channels that change (the rain's blue).
+    const engine::Colour from = t_.colour_start, to = t_.colour_end;
+    for (int shift : {0, 8, 16}) {
+      int a = static_cast<int>((from >> shift) & 255);
+      int b = static_cast<int>((to >> shift) & 255);
+      if (a == b) continue;
+      for (std::size_t i = 0; i < n; ++i) {
+        auto c = static_cast<engine::Colour>(channel(a, b, static_cast<double>(age[i]) / life[i]));
+        colour[i] = (colour[i] & ~(engine::Colour{255} << shift)) | (c << shift);
+      }
     }
     for (std::size_t i = 0; i < n; ++i)
       if (age[i] >= life[i]) born(i);
