@@ -166,8 +166,8 @@ void Particles::advance_steady(Rows& rows, const ParticleType& t) {
   // A zero increment changes a value only in its first step (-0 + 0 is +0),
   // so with one the loop runs over the rows born since the last step alone:
   // the tail of the table, as rows are in birth order.
-  const std::size_t fresh = n - std::min(n, rows.fresh);
-  const std::size_t growing_from = grow == 0 ? fresh : 0;
+  const std::size_t first_fresh = n - std::min(n, rows.fresh);
+  const std::size_t growing_from = grow == 0 ? first_fresh : 0;
   for (std::size_t i = growing_from; i < n; ++i) {
     size[i] += grow;
     shown_size[i] = size[i] + 0.0;
@@ -180,7 +180,7 @@ void Particles::advance_steady(Rows& rows, const ParticleType& t) {
   }
   // The heading of the step is the direction, equal to the heading kept, so
   // aim() would change nothing.
-  const std::size_t turning_from = turn == 0 && steer == 0 ? fresh : 0;
+  const std::size_t turning_from = turn == 0 && steer == 0 ? first_fresh : 0;
   auto turn_all = [=](auto relative) {
     for (std::size_t i = turning_from; i < n; ++i) {
       orientation[i] += turn;

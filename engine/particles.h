@@ -119,7 +119,7 @@ class Particles {
   // A system's particles as one column per field, a row per particle, so
   // that a step over thousands of drops runs down plain arrays the compiler
   // vectorises. A particle that reaches its life stays as a dead row
-  // (age == life) until dead rows make up a quarter of the table, then
+  // (age == life) until dead rows make up over a quarter of the table, then
   // they all leave in one pass: removing each as it dies would move every
   // row after it in every column, every step.
   struct Rows {
