@@ -166,7 +166,9 @@ class Canvas {
 
   virtual void begin_frame() = 0;
   virtual void end_frame() = 0;
-  virtual void submit(const DrawCommand& command) = 0;
+  // Taken by value so that a batch of thousands of lines is moved into the
+  // frame's list, not copied.
+  virtual void submit(DrawCommand command) = 0;
 
   // Surfaces can be lost (a device reset): surface_exists then answers
   // false and the owner makes a new one. A surface holds its fill until

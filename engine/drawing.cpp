@@ -110,15 +110,20 @@ void Drawing::textured_strip(SurfaceId texture, std::vector<TexturedVertex> vert
   canvas_.submit(DrawTexturedStrip{texture, std::move(vertices), repeat, blend_});
 }
 
+// A rain sends thousands of lines every frame: when none is invisible (the
+// rule) they move into target space in one loop without a branch.
 void Drawing::lines(std::vector<LineSegment> segments, Blend blend) {
-  std::erase_if(segments, [](const LineSegment& s) { return invisible(s.alpha); });
+  if (std::any_of(segments.begin(), segments.end(), [](const LineSegment& s) { return invisible(s.alpha); }))
+    std::erase_if(segments, [](const LineSegment& s) { return invisible(s.alpha); });
   if (segments.empty()) return;
+  double dx = target_ == kScreen ? view_x_ : 0;  // what to_target_x() subtracts
+  double dy = target_ == kScreen ? view_y_ : 0;
   for (LineSegment& s : segments) {
-    s.x1 = to_target_x(s.x1);
-    s.y1 = to_target_y(s.y1);
-    s.x2 = to_target_x(s.x2);
-    s.y2 = to_target_y(s.y2);
-    s.alpha = clamp_alpha(s.alpha);
+    s.x1 -= dx;
+    s.y1 -= dy;
+    s.x2 -= dx;
+    s.y2 -= dy;
+    s.alpha = s.alpha > 1 ? 1 : s.alpha;  // clamp_alpha(), as no alpha left is 0 or below
   }
   canvas_.submit(DrawLines{std::move(segments), blend});
 }

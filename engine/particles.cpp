@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <type_traits>
 
 #include "engine/drawing.h"
 
@@ -25,32 +26,34 @@ int append(std::vector<std::optional<T>>& slots, T value) {
   return static_cast<int>(slots.size()) - 1;
 }
 
-void aim(Particle& p, double heading) {
-  if (heading == p.heading) return;
-  p.heading = heading;
-  p.unit_x = std::cos(heading * kRadiansPerDegree);
-  p.unit_y = -std::sin(heading * kRadiansPerDegree);
+void aim(double& heading, double& unit_x, double& unit_y, double to) {
+  if (to == heading) return;
+  heading = to;
+  unit_x = std::cos(to * kRadiansPerDegree);
+  unit_y = -std::sin(to * kRadiansPerDegree);
+}
+
+// The unit vector of a line drawn at an angle other than its heading.
+[[gnu::noinline]] void turned(double angle, double& ux, double& uy) {
+  ux = std::cos(angle * kRadiansPerDegree);
+  uy = -std::sin(angle * kRadiansPerDegree);
+}
+
+// Without wiggles, gravity or a turning direction a step needs no random
+// draw and no trigonometry: the whole table can go in straight loops.
+bool steady(const ParticleType& t) {
+  return t.size.wiggle == 0 && t.orientation.wiggle == 0 && t.speed.wiggle == 0 && t.direction.wiggle == 0 &&
+         t.gravity == 0 && t.direction.increment == 0;
 }
 
 // Gravity adds to the velocity, so speed and direction change together.
-void pull(Particle& p, const ParticleType& t) {
-  double d = p.direction * kRadiansPerDegree;
+void pull(double& speed, double& direction, const ParticleType& t) {
+  double d = direction * kRadiansPerDegree;
   double g = t.gravity_direction * kRadiansPerDegree;
-  double vx = p.speed * std::cos(d) + t.gravity * std::cos(g);
-  double vy = p.speed * std::sin(d) + t.gravity * std::sin(g);  // upward positive
-  p.speed = std::hypot(vx, vy);
-  p.direction = std::atan2(vy, vx) / kRadiansPerDegree;
-}
-
-LineSegment segment_of(const Particle& p) {
-  double half = std::max(0.0, p.shown_size) * kLineLength / 2;
-  double ux = p.unit_x;
-  double uy = p.unit_y;
-  if (p.shown_angle != p.heading) {
-    ux = std::cos(p.shown_angle * kRadiansPerDegree);
-    uy = -std::sin(p.shown_angle * kRadiansPerDegree);
-  }
-  return {p.x - half * ux, p.y - half * uy, p.x + half * ux, p.y + half * uy, p.colour, p.alpha};
+  double vx = speed * std::cos(d) + t.gravity * std::cos(g);
+  double vy = speed * std::sin(d) + t.gravity * std::sin(g);  // upward positive
+  speed = std::hypot(vx, vy);
+  direction = std::atan2(vy, vx) / kRadiansPerDegree;
 }
 
 }  // namespace
@@ -90,11 +93,18 @@ bool Particles::draws_automatically(SystemId system) const {
   return s && s->auto_draw;
 }
 
-int Particles::particle_count(SystemId system) const { return static_cast<int>(particles(system).size()); }
-
-std::span<const Particle> Particles::particles(SystemId system) const {
+int Particles::particle_count(SystemId system) const {
   const System* s = entry(systems_, system);
-  return s ? std::span<const Particle>(s->particles) : std::span<const Particle>();
+  return s ? static_cast<int>(s->rows.size_of()) - s->rows.dead : 0;
+}
+
+std::vector<Particle> Particles::particles(SystemId system) const {
+  std::vector<Particle> live;
+  const System* s = entry(systems_, system);
+  if (!s) return live;
+  for (std::size_t i = 0; i < s->rows.size_of(); ++i)
+    if (s->rows.live(i)) live.push_back(s->rows.row(i));
+  return live;
 }
 
 std::vector<SystemId> Particles::systems() const {
@@ -108,47 +118,167 @@ std::vector<SystemId> Particles::systems() const {
 void Particles::update(SystemId system) {
   System* s = entry(systems_, system);
   if (!s) return;
-  for (Particle& p : s->particles) {
-    if (++p.age < p.life) advance(p, *types_[static_cast<std::size_t>(p.type)]);
+  Rows& rows = s->rows;
+  age(rows);
+  if (rows.dead * 4 > static_cast<int>(rows.size_of())) rows.compact();
+  const ParticleType* only = entry(types_, rows.only_type);
+  if (only && steady(*only)) {
+    advance_steady(rows, *only);
+  } else {
+    for (std::size_t i = 0; i < rows.size_of(); ++i)
+      if (rows.live(i)) advance(rows, i, *types_[static_cast<std::size_t>(rows.type[i])]);
   }
-  std::erase_if(s->particles, [](const Particle& p) { return p.age >= p.life; });
+  rows.fresh = 0;
   for (const auto& emitter : emitters_) {
     if (emitter && emitter->system == system) emit(*emitter, emitter->stream_type, emitter->stream_count);
   }
 }
 
-void Particles::advance(Particle& p, const ParticleType& t) {
-  p.size += t.size.increment;
-  p.orientation += t.orientation.increment;
-  p.speed += t.speed.increment;
-  p.direction += t.direction.increment;
-  if (t.gravity != 0) pull(p, t);
-  double heading = p.direction + wiggle(t.direction.wiggle);
-  aim(p, heading);
-  double speed = p.speed + wiggle(t.speed.wiggle);
-  p.x += speed * p.unit_x;
-  p.y += speed * p.unit_y;
-  p.shown_size = p.size + wiggle(t.size.wiggle);
-  p.shown_angle = p.orientation + wiggle(t.orientation.wiggle) + (t.orientation_relative ? heading : 0);
-  double f = static_cast<double>(p.age) / p.life;
-  p.alpha = t.alpha_start + (t.alpha_end - t.alpha_start) * f;
-  p.colour = mix(t.colour_start, t.colour_end, f);
+void Particles::age(Rows& rows) {
+  int dead = 0;
+  for (std::size_t i = 0; i < rows.size_of(); ++i) {
+    int& age = rows.age[i];
+    age += age < rows.life[i] ? 1 : 0;
+    dead += age < rows.life[i] ? 0 : 1;
+  }
+  rows.dead = dead;
+}
+
+// The step of advance() for a steady type, column by column and over dead
+// rows too (what they hold is never read), so that the loops have no branch
+// and vectorise: the type's values are copied out first, as a store into a
+// column could otherwise change them for all the compiler knows. The + 0.0
+// stand for the wiggles advance() adds, so that both give the same bits.
+void Particles::advance_steady(Rows& rows, const ParticleType& t) {
+  const std::size_t n = rows.size_of();
+  const double grow = t.size.increment, turn = t.orientation.increment;
+  const double speed_up = t.speed.increment, steer = t.direction.increment;
+  double* size = rows.size.data();
+  double* orientation = rows.orientation.data();
+  double* speed = rows.speed.data();
+  double* direction = rows.direction.data();
+  double* x = rows.x.data();
+  double* y = rows.y.data();
+  const double* unit_x = rows.unit_x.data();
+  const double* unit_y = rows.unit_y.data();
+  double* shown_size = rows.shown_size.data();
+  double* shown_angle = rows.shown_angle.data();
+  // A zero increment changes a value only in its first step (-0 + 0 is +0),
+  // so with one the loop runs over the rows born since the last step alone:
+  // the tail of the table, as rows are in birth order.
+  const std::size_t first_fresh = n - std::min(n, rows.fresh);
+  const std::size_t growing_from = grow == 0 ? first_fresh : 0;
+  for (std::size_t i = growing_from; i < n; ++i) {
+    size[i] += grow;
+    shown_size[i] = size[i] + 0.0;
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    speed[i] += speed_up;
+    double moved = speed[i] + 0.0;
+    x[i] += moved * unit_x[i];
+    y[i] += moved * unit_y[i];
+  }
+  // The heading of the step is the direction, equal to the heading kept, so
+  // aim() would change nothing.
+  const std::size_t turning_from = turn == 0 && steer == 0 ? first_fresh : 0;
+  auto turn_all = [=](auto relative) {
+    for (std::size_t i = turning_from; i < n; ++i) {
+      orientation[i] += turn;
+      direction[i] += steer;
+      shown_angle[i] = orientation[i] + 0.0 + (relative ? direction[i] + 0.0 : 0);
+    }
+  };
+  if (t.orientation_relative) turn_all(std::true_type{});
+  else turn_all(std::false_type{});
+
+  const int* age = rows.age.data();
+  const int* life = rows.life.data();
+  double* alpha = rows.alpha.data();
+  rows.fraction.resize(n);
+  double* fraction = rows.fraction.data();
+  const double alpha_start = t.alpha_start, alpha_change = t.alpha_end - t.alpha_start;
+  for (std::size_t i = 0; i < n; ++i) {
+    fraction[i] = static_cast<double>(age[i]) / life[i];
+    alpha[i] = alpha_start + alpha_change * fraction[i];
+  }
+
+  // mix() a channel at a time, and only the channels that change: the rain
+  // fades its blue alone. The fraction lies in 0..1 (age <= life), so the
+  // clamp has nothing to do, and a channel the colours share is x + 0 * f = x.
+  Colour* colour = rows.colour.data();
+  std::fill_n(colour, n, t.colour_start);
+  for (int shift : {0, 8, 16}) {
+    const int from = static_cast<int>((t.colour_start >> shift) & 255);
+    const int to = static_cast<int>((t.colour_end >> shift) & 255);
+    if (from == to) continue;
+    const Colour keep = ~(Colour{255} << shift);
+    for (std::size_t i = 0; i < n; ++i)
+      colour[i] = (colour[i] & keep) | (static_cast<Colour>(mix_channel(from, to, fraction[i])) << shift);
+  }
+}
+
+void Particles::advance(Rows& r, std::size_t i, const ParticleType& t) {
+  r.size[i] += t.size.increment;
+  r.orientation[i] += t.orientation.increment;
+  r.speed[i] += t.speed.increment;
+  r.direction[i] += t.direction.increment;
+  if (t.gravity != 0) pull(r.speed[i], r.direction[i], t);
+  double heading = r.direction[i] + wiggle(t.direction.wiggle);
+  aim(r.heading[i], r.unit_x[i], r.unit_y[i], heading);
+  double speed = r.speed[i] + wiggle(t.speed.wiggle);
+  r.x[i] += speed * r.unit_x[i];
+  r.y[i] += speed * r.unit_y[i];
+  r.shown_size[i] = r.size[i] + wiggle(t.size.wiggle);
+  r.shown_angle[i] = r.orientation[i] + wiggle(t.orientation.wiggle) + (t.orientation_relative ? heading : 0);
+  double f = static_cast<double>(r.age[i]) / r.life[i];
+  r.alpha[i] = t.alpha_start + (t.alpha_end - t.alpha_start) * f;
+  r.colour[i] = mix(t.colour_start, t.colour_end, f);
 }
 
 void Particles::draw(SystemId system, Drawing& drawing) const {
   const System* s = entry(systems_, system);
   if (!s) return;
-  draw_batch(*s, false, drawing);
-  draw_batch(*s, true, drawing);
+  draw_batch(s->rows, false, drawing);
+  draw_batch(s->rows, true, drawing);
 }
 
-void Particles::draw_batch(const System& system, bool additive, Drawing& drawing) const {
-  std::vector<LineSegment> segments;
-  for (const Particle& p : system.particles) {
-    if (types_[static_cast<std::size_t>(p.type)]->additive != additive) continue;
-    if (segments.empty()) segments.reserve(system.particles.size());
-    segments.push_back(segment_of(p));
-  }
+// A line centred on each live particle, at its shown size and angle. One
+// plain loop down the columns: it runs for every drop of the rain, every frame.
+void Particles::draw_batch(const Rows& rows, bool additive, Drawing& drawing) const {
+  const ParticleType* only = entry(types_, rows.only_type);
+  if (only && only->additive != additive) return;
+  const std::size_t n = rows.size_of();
+  const int* age = rows.age.data();
+  const int* life = rows.life.data();
+  const double* x = rows.x.data();
+  const double* y = rows.y.data();
+  const double* shown_size = rows.shown_size.data();
+  const double* shown_angle = rows.shown_angle.data();
+  const double* heading = rows.heading.data();
+  const double* unit_x = rows.unit_x.data();
+  const double* unit_y = rows.unit_y.data();
+  const double* alpha = rows.alpha.data();
+  const Colour* colour = rows.colour.data();
+  // Every row is written and only the drawn advance: the dead lie scattered
+  // through the table, where a branch on them would guess wrong.
+  std::vector<LineSegment> segments(n);
+  LineSegment* out = segments.data();
+  auto write = [&](auto one_type) {
+    for (std::size_t i = 0; i < n; ++i) {
+      bool drawn = age[i] < life[i];
+      if constexpr (!one_type) drawn = drawn && types_[static_cast<std::size_t>(rows.type[i])]->additive == additive;
+      double half = std::max(0.0, shown_size[i]) * kLineLength / 2;
+      double ux = unit_x[i];
+      double uy = unit_y[i];
+      if (shown_angle[i] != heading[i]) [[unlikely]]
+        turned(shown_angle[i], ux, uy);
+      *out = {x[i] - half * ux, y[i] - half * uy, x[i] + half * ux, y[i] + half * uy, colour[i], alpha[i]};
+      out += drawn ? 1 : 0;
+    }
+  };
+  if (only) write(std::true_type{});
+  else write(std::false_type{});
+  segments.resize(static_cast<std::size_t>(out - segments.data()));
   if (!segments.empty()) drawing.lines(std::move(segments), additive ? Blend::additive : Blend::normal);
 }
 
@@ -160,7 +290,11 @@ bool Particles::destroy_type(ParticleTypeId type) {
   if (!entry(types_, type)) return false;
   types_[static_cast<std::size_t>(type)].reset();
   for (auto& system : systems_) {
-    if (system) std::erase_if(system->particles, [type](const Particle& p) { return p.type == type; });
+    if (!system) continue;
+    Rows& rows = system->rows;
+    for (std::size_t i = 0; i < rows.size_of(); ++i)
+      if (rows.type[i] == type) rows.age[i] = std::max(rows.age[i], rows.life[i]);
+    rows.compact();
   }
   for (auto& emitter : emitters_) {
     if (emitter && emitter->stream_type == type) emitter->stream_count = 0;
@@ -199,12 +333,12 @@ void Particles::burst(EmitterId emitter, ParticleTypeId type, int count) {
 void Particles::emit(const Emitter& emitter, ParticleTypeId type, int count) {
   const ParticleType* t = entry(types_, type);
   if (!t || count <= 0) return;
-  auto& particles = entry(systems_, emitter.system)->particles;
+  Rows& rows = entry(systems_, emitter.system)->rows;
   for (int i = 0; i < count; ++i) {
     double x = 0;
     double y = 0;
     birth_point(emitter, x, y);
-    particles.push_back(born(*t, type, x, y));
+    rows.push(born(*t, type, x, y));
   }
 }
 
@@ -235,11 +369,73 @@ Particle Particles::born(const ParticleType& t, ParticleTypeId id, double x, dou
   p.speed = at_birth(t.speed);
   p.direction = at_birth(t.direction);
   p.heading = std::nan("");
-  aim(p, p.direction);
+  aim(p.heading, p.unit_x, p.unit_y, p.direction);
   p.shown_angle = p.orientation + (t.orientation_relative ? p.direction : 0);
   p.alpha = t.alpha_start;
   p.colour = t.colour_start;
   return p;
+}
+
+void Particles::Rows::push(const Particle& p) {
+  ++fresh;
+  only_type = size_of() == 0 || p.type == only_type ? p.type : kNoParticleType;
+  type.push_back(p.type);
+  age.push_back(p.age);
+  life.push_back(p.life);
+  x.push_back(p.x);
+  y.push_back(p.y);
+  size.push_back(p.size);
+  orientation.push_back(p.orientation);
+  speed.push_back(p.speed);
+  direction.push_back(p.direction);
+  shown_size.push_back(p.shown_size);
+  shown_angle.push_back(p.shown_angle);
+  heading.push_back(p.heading);
+  unit_x.push_back(p.unit_x);
+  unit_y.push_back(p.unit_y);
+  alpha.push_back(p.alpha);
+  colour.push_back(p.colour);
+}
+
+Particle Particles::Rows::row(std::size_t i) const {
+  return {type[i],        age[i],         life[i],    x[i],       y[i],       size[i],
+          orientation[i], speed[i],       direction[i], shown_size[i], shown_angle[i], heading[i],
+          unit_x[i],      unit_y[i],      alpha[i],   colour[i]};
+}
+
+// Keeps the live rows in their order.
+void Particles::Rows::compact() {
+  std::vector<char> keep(size_of());
+  for (std::size_t i = 0; i < keep.size(); ++i) keep[i] = live(i) ? 1 : 0;
+  // Every row is written and only the kept advance: which rows died follows
+  // no pattern a branch could predict.
+  auto squeeze = [&keep](auto& column) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < keep.size(); ++i) {
+      column[kept] = column[i];
+      kept += static_cast<std::size_t>(keep[i]);
+    }
+    column.resize(kept);
+  };
+  squeeze(type);
+  squeeze(age);
+  squeeze(life);
+  squeeze(x);
+  squeeze(y);
+  squeeze(size);
+  squeeze(orientation);
+  squeeze(speed);
+  squeeze(direction);
+  squeeze(shown_size);
+  squeeze(shown_angle);
+  squeeze(heading);
+  squeeze(unit_x);
+  squeeze(unit_y);
+  squeeze(alpha);
+  squeeze(colour);
+  dead = 0;
+  bool one = !type.empty() && std::all_of(type.begin(), type.end(), [this](ParticleTypeId t) { return t == type[0]; });
+  only_type = one ? type[0] : kNoParticleType;
 }
 
 }  // namespace engine

@@ -15,7 +15,6 @@
 // Ids are never reused, so a stale id finds nothing and destroying a system
 // twice destroys it once.
 #include <optional>
-#include <span>
 #include <vector>
 
 #include "engine/colour.h"
@@ -64,6 +63,8 @@ struct ParticleType {
 
 enum class RegionShape { rectangle, ellipse };
 
+// One particle as its fields read; the system keeps them in columns (see
+// System) and assembles this only when asked.
 struct Particle {
   ParticleTypeId type = kNoParticleType;
   int age = 0;
@@ -92,7 +93,8 @@ class Particles {
   bool updates_automatically(SystemId system) const;
   bool draws_automatically(SystemId system) const;
   int particle_count(SystemId system) const;
-  std::span<const Particle> particles(SystemId system) const;
+  // A copy of the live particles, in birth order.
+  std::vector<Particle> particles(SystemId system) const;
   std::vector<SystemId> systems() const;  // live ones, in creation order
 
   void update(SystemId system);
@@ -114,11 +116,35 @@ class Particles {
   void burst(EmitterId emitter, ParticleTypeId type, int count);
 
  private:
+  // A system's particles as one column per field, a row per particle, so
+  // that a step over thousands of drops runs down plain arrays the compiler
+  // vectorises. A particle that reaches its life stays as a dead row
+  // (age == life) until dead rows make up over a quarter of the table, then
+  // they all leave in one pass: removing each as it dies would move every
+  // row after it in every column, every step.
+  struct Rows {
+    std::vector<ParticleTypeId> type;
+    std::vector<int> age, life;
+    std::vector<double> x, y, size, orientation, speed, direction, shown_size, shown_angle;
+    std::vector<double> heading, unit_x, unit_y, alpha;
+    std::vector<Colour> colour;
+    std::vector<double> fraction;  // of life, for the step under way; not a field of the particles
+    int dead = 0;
+    std::size_t fresh = 0;  // rows born since the last step, at the end of the table
+    // The one type of every row, or kNoParticleType once types are mixed.
+    ParticleTypeId only_type = kNoParticleType;
+
+    std::size_t size_of() const { return age.size(); }
+    bool live(std::size_t i) const { return age[i] < life[i]; }
+    void push(const Particle& p);
+    Particle row(std::size_t i) const;
+    void compact();
+  };
   struct System {
     double depth = 0;
     bool auto_update = true;
     bool auto_draw = true;
-    std::vector<Particle> particles;
+    Rows rows;
   };
   struct Emitter {
     SystemId system = kNoSystem;
@@ -131,8 +157,10 @@ class Particles {
   void emit(const Emitter& emitter, ParticleTypeId type, int count);
   Particle born(const ParticleType& type, ParticleTypeId id, double x, double y);
   void birth_point(const Emitter& emitter, double& x, double& y);
-  void advance(Particle& p, const ParticleType& type);
-  void draw_batch(const System& system, bool additive, Drawing& drawing) const;
+  static void age(Rows& rows);
+  static void advance_steady(Rows& rows, const ParticleType& type);
+  void advance(Rows& rows, std::size_t i, const ParticleType& type);
+  void draw_batch(const Rows& rows, bool additive, Drawing& drawing) const;
   double at_birth(const ParticleRange& range) { return random_.range(range.min, range.max); }
   double wiggle(double amount) { return amount == 0 ? 0 : random_.range(-amount, amount); }
 

@@ -1,14 +1,16 @@
 #include "engine/recording_canvas.h"
 
+#include <utility>
+
 namespace engine {
 
 void RecordingCanvas::begin_frame() { commands_.clear(); }
 
 void RecordingCanvas::end_frame() { ++frames_; }
 
-void RecordingCanvas::submit(const DrawCommand& command) {
+void RecordingCanvas::submit(DrawCommand command) {
   if (const auto* set = std::get_if<SetTarget>(&command)) target_ = set->surface;
-  commands_.push_back(command);
+  commands_.push_back(std::move(command));
 }
 
 SurfaceId RecordingCanvas::create_surface(int width, int height, Colour fill, double fill_alpha) {

@@ -25,7 +25,7 @@ class RecordingCanvas final : public Canvas {
   // Clears the list; the previous frame's list stays readable until then.
   void begin_frame() override;
   void end_frame() override;
-  void submit(const DrawCommand& command) override;
+  void submit(DrawCommand command) override;
 
   SurfaceId create_surface(int width, int height, Colour fill, double fill_alpha) override;
   int largest_surface() const override { return largest_; }

@@ -96,7 +96,7 @@ TEST_F(ParticlesTest, AlphaAndColourChangeEvenlyOverLife) {
   SystemId system = burst_at(t, 1);
   for (int k = 1; k < 10; ++k) {
     particles_.update(system);
-    const Particle& p = particles_.particles(system)[0];
+    Particle p = particles_.particles(system)[0];
     EXPECT_NEAR(p.alpha, 1 - k / 10.0, 1e-12) << "step " << k;
     EXPECT_EQ(p.colour, mix(kBlue, kNavy, k / 10.0)) << "step " << k;
   }
@@ -112,7 +112,7 @@ TEST_F(ParticlesTest, MovesAlongItsDirectionWithYDown) {
   for (Case c : {Case{0, 10, 0}, Case{90, 0, -10}, Case{180, -10, 0}, Case{270, 0, 10}}) {
     SystemId system = burst_at(moving(c.direction, 10, 0, 5), 1, 100, 100);
     particles_.update(system);
-    const Particle& p = particles_.particles(system)[0];
+    Particle p = particles_.particles(system)[0];
     EXPECT_NEAR(p.x, 100 + c.dx, 1e-9) << "direction " << c.direction;
     EXPECT_NEAR(p.y, 100 + c.dy, 1e-9) << "direction " << c.direction;
   }
@@ -131,7 +131,7 @@ TEST_F(ParticlesTest, GravityBendsTheMotion) {
   t.gravity = 4;
   SystemId system = burst_at(t, 1);
   particles_.update(system);
-  const Particle& p = particles_.particles(system)[0];
+  Particle p = particles_.particles(system)[0];
   EXPECT_NEAR(p.speed, 5, 1e-9);
   EXPECT_NEAR(p.x, 3, 1e-9);
   EXPECT_NEAR(p.y, 4, 1e-9);
@@ -280,7 +280,7 @@ TEST_F(ParticlesTest, DrawIsOneAdditiveBatchAlongTheMotionAndLeavesTheStateAlone
   const auto& batch = std::get<DrawLines>(canvas.commands()[0]);
   EXPECT_EQ(batch.blend, Blend::additive);
   ASSERT_EQ(batch.segments.size(), 2500u);
-  const Particle& p = particles_.particles(rain)[0];
+  Particle p = particles_.particles(rain)[0];
   const LineSegment& s = batch.segments[0];
   EXPECT_NEAR((s.x1 + s.x2) / 2, p.x - 1000, 1e-9);
   EXPECT_NEAR((s.y1 + s.y2) / 2, p.y, 1e-9);
@@ -292,6 +292,81 @@ TEST_F(ParticlesTest, DrawIsOneAdditiveBatchAlongTheMotionAndLeavesTheStateAlone
   EXPECT_EQ(drawing.colour(), 65535u);
   EXPECT_DOUBLE_EQ(drawing.alpha(), 0.25);
   EXPECT_EQ(drawing.blend(), Blend::normal);
+}
+
+// Those that reach their life stay in the table until enough have died, but
+// no count, list or drawing may see them meanwhile, and the rest keep their
+// birth order through the clearing.
+TEST_F(ParticlesTest, TheDeadAreNeitherCountedListedNorDrawnAndTheRestKeepTheirOrder) {
+  ParticleType t = moving(0, 1, 0, 2);
+  t.life_max = 12;
+  SystemId system = particles_.create_system(0);
+  EmitterId emitter = particles_.create_emitter(system);
+  particles_.region(emitter, 0, 1000, 0, 0, RegionShape::rectangle);
+  particles_.burst(emitter, particles_.create_type(t), 400);
+  std::vector<Particle> born = particles_.particles(system);
+
+  Catalogue catalogue;
+  RecordingCanvas canvas;
+  Drawing drawing(canvas, catalogue);
+  for (int k = 1; k <= 12; ++k) {
+    particles_.update(system);
+    std::vector<double> expected;
+    for (const Particle& p : born)
+      if (p.life > k) expected.push_back(p.x + k);
+    std::vector<double> listed;
+    for (const Particle& p : particles_.particles(system)) listed.push_back(p.x);
+    ASSERT_EQ(listed.size(), expected.size()) << "step " << k;
+    for (std::size_t i = 0; i < listed.size(); ++i) ASSERT_NEAR(listed[i], expected[i], 1e-9) << "step " << k;
+    EXPECT_EQ(particles_.particle_count(system), static_cast<int>(expected.size())) << "step " << k;
+
+    drawing.begin_frame();
+    particles_.draw(system, drawing);
+    std::size_t drawn = canvas.commands().empty() ? 0 : std::get<DrawLines>(canvas.commands()[0]).segments.size();
+    EXPECT_EQ(drawn, expected.size()) << "step " << k;
+  }
+}
+
+// A type without wiggles or gravity steps down its columns in bulk when it
+// has the system to itself, and one particle at a time beside another type:
+// both must give the same bits.
+TEST(Particles, ASteadyTypeStepsTheSameAloneAndBesideAnotherType) {
+  auto run = [](bool beside) {
+    Random random(3);
+    Particles particles(random);
+    SystemId rain = particles.create_system(0);
+    EmitterId emitter = particles.create_emitter(rain);
+    particles.region(emitter, 20, 6000, 2, 3, RegionShape::ellipse);
+    ParticleType drop = raindrop();
+    drop.size.increment = -0.001;
+    drop.orientation = {-10, 10, 0.5, 0};
+    drop.alpha_end = 0.3;
+    drop.colour_end = 0x123456;
+    particles.burst(emitter, particles.create_type(drop), 300);
+    if (beside) {
+      ParticleType falling = moving(0, 1, 0, 1000);
+      falling.gravity = 0.5;
+      particles.burst(emitter, particles.create_type(falling), 1);
+    }
+    for (int k = 0; k < 80; ++k) particles.update(rain);
+    std::vector<Particle> drops = particles.particles(rain);
+    if (beside) drops.pop_back();
+    return drops;
+  };
+  std::vector<Particle> alone = run(false);
+  std::vector<Particle> mixed = run(true);
+  ASSERT_EQ(alone.size(), mixed.size());
+  ASSERT_FALSE(alone.empty());
+  for (std::size_t i = 0; i < alone.size(); ++i) {
+    const Particle& a = alone[i];
+    const Particle& b = mixed[i];
+    ASSERT_EQ(std::vector<double>({a.x, a.y, a.size, a.orientation, a.speed, a.direction, a.shown_size,
+                                   a.shown_angle, a.alpha}),
+              std::vector<double>({b.x, b.y, b.size, b.orientation, b.speed, b.direction, b.shown_size,
+                                   b.shown_angle, b.alpha}))
+        << "drop " << i;
+    ASSERT_EQ(a.colour, b.colour) << "drop " << i;
+  }
 }
 
 TEST_F(ParticlesTest, SystemsKeepTheirDepthAndAutomaticFlags) {
