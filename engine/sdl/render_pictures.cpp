@@ -19,12 +19,26 @@ TexturePtr upload_image(SDL_Renderer* renderer, const Image& image) {
   return texture;
 }
 
+PictureCache::PictureCache(SDL_Renderer* renderer, const Pictures& pictures) : renderer_(renderer), pictures_(pictures) {
+  SDL_RendererInfo info;
+  software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 SDL_Texture* PictureCache::sprite(SpriteId sprite, int frame) {
   auto key = std::make_pair(sprite, frame);
   auto found = sprites_.find(key);
-  if (found == sprites_.end())
-    found = sprites_.emplace(key, upload_image(renderer_, pictures_.sprite_frame(sprite, frame))).first;
+  if (found == sprites_.end()) {
+    Image image = pictures_.sprite_frame(sprite, frame);
+    TexturePtr texture = upload_image(renderer_, image);
+    if (texture && software_) soft_.emplace(texture.get(), soft_picture(image));
+    found = sprites_.emplace(key, std::move(texture)).first;
+  }
   return found->second.get();
+}
+
+const SoftPicture* PictureCache::soft(SDL_Texture* texture) const {
+  auto found = soft_.find(texture);
+  return found == soft_.end() ? nullptr : &found->second;
 }
 
 SDL_Texture* PictureCache::background(BackgroundId background) {
@@ -47,6 +61,7 @@ void PictureCache::paint(const PictureKey& picture) {
 }
 
 void PictureCache::clear() {
+  soft_.clear();
   sprites_.clear();
   backgrounds_.clear();
 }

@@ -13,6 +13,7 @@
 #include "engine/image.h"
 #include "engine/pictures.h"
 #include "engine/sdl/render_common.h"
+#include "engine/sdl/soft_sprite.h"
 
 namespace engine::sdl {
 
@@ -28,7 +29,7 @@ using PictureKey = std::variant<SpriteFrame, BackgroundId>;
 
 class PictureCache {
  public:
-  PictureCache(SDL_Renderer* renderer, const Pictures& pictures) : renderer_(renderer), pictures_(pictures) {}
+  PictureCache(SDL_Renderer* renderer, const Pictures& pictures);
 
   // Null when the picture is empty; an empty picture is not asked for again until a flush.
   SDL_Texture* sprite(SpriteId sprite, int frame);
@@ -37,10 +38,15 @@ class PictureCache {
   bool holds(const PictureKey& picture) const;
   void paint(const PictureKey& picture);
   void clear();
+  // The pixels behind a sprite frame's texture, kept under SDL's software
+  // renderer only, where they are drawn straight; null otherwise.
+  const SoftPicture* soft(SDL_Texture* texture) const;
 
  private:
   SDL_Renderer* renderer_;
   const Pictures& pictures_;
+  bool software_ = false;
+  std::map<SDL_Texture*, SoftPicture> soft_;
   std::map<std::pair<SpriteId, int>, TexturePtr> sprites_;
   std::map<BackgroundId, TexturePtr> backgrounds_;
 };

@@ -168,6 +168,14 @@ void Renderer::paint(const DrawSprite& sprite) {
   SDL_FRect where{to_float(sprite.x - ox), to_float(sprite.y - oy), to_float(size.x * sx), to_float(size.y * sy)};
   SDL_FPoint pivot{to_float(ox), to_float(oy)};
   int flip = (sprite.xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (sprite.yscale < 0 ? SDL_FLIP_VERTICAL : 0);
+  bool plain = sx == 1 && sy == 1 && sprite.rotation == 0 && (flip & SDL_FLIP_VERTICAL) == 0 &&
+               sprite.tint == kWhite && alpha_byte(sprite.alpha) == 255 && sprite.blend == Blend::normal;
+  if (const SoftPicture* picture = plain ? pictures_.soft(texture) : nullptr) {
+    if (std::optional<SoftScreen> screen = soft_screen(renderer_, screen_)) {
+      copy_picture(*screen, where, *picture, flip == SDL_FLIP_HORIZONTAL);
+      return;
+    }
+  }
   // A picture only turned about, as every fighter facing the other way is,
   // is its mirrored copy: SDL's software renderer would flip it into a
   // scratch surface at every draw, at three times the cost of the copy.
