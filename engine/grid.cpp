@@ -49,55 +49,6 @@ std::int64_t SpatialGrid::cell_of(double v) const {
   return static_cast<double>(t) > c ? t - 1 : t;
 }
 
-namespace {
-std::size_t spread(std::uint64_t cell, std::size_t mask) {
-  return static_cast<std::size_t>((cell * 0x9E3779B97F4A7C15ull) >> 32) & mask;
-}
-}  // namespace
-
-template <typename Self>
-auto* SpatialGrid::find_bucket(Self& self, std::uint64_t cell) {
-  decltype(&self.buckets_[0]) found = nullptr;
-  if (self.buckets_.empty()) return found;
-  std::size_t mask = self.buckets_.size() - 1;
-  for (std::size_t at = spread(cell, mask); self.buckets_[at].used; at = (at + 1) & mask)
-    if (self.buckets_[at].cell == cell) return found = &self.buckets_[at];
-  return found;
-}
-
-SpatialGrid::Bucket& SpatialGrid::bucket(std::uint64_t cell) {
-  if (Bucket* found = find_bucket(*this, cell)) {
-    if (found->keys.empty()) --emptied_;
-    return *found;
-  }
-  if (2 * (used_ + 1) > buckets_.size()) rebuild(used_ - emptied_ + 1);
-  std::size_t mask = buckets_.size() - 1;
-  std::size_t at = spread(cell, mask);
-  while (buckets_[at].used) at = (at + 1) & mask;
-  Bucket& b = buckets_[at];
-  b.used = true;
-  b.cell = cell;
-  ++used_;
-  return b;
-}
-
-// Room for `occupied` cells at most a quarter full; the empty cells go.
-void SpatialGrid::rebuild(std::size_t occupied) {
-  std::size_t size = 16;
-  while (size < 4 * occupied) size *= 2;
-  std::vector<Bucket> old(size);
-  old.swap(buckets_);
-  used_ = emptied_ = 0;
-  std::size_t mask = size - 1;
-  for (Bucket& b : old) {
-    if (!b.used || b.keys.empty()) continue;
-    std::size_t at = spread(b.cell, mask);
-    while (buckets_[at].used) at = (at + 1) & mask;
-    buckets_[at] = std::move(b);
-    ++used_;
-  }
-}
-
 SpatialGrid::Cells SpatialGrid::cells_of(const Box& box, double margin) const {
   return {cell_of(box.left - margin), cell_of(box.top - margin), cell_of(box.right + margin),
           cell_of(box.bottom + margin)};
@@ -117,7 +68,7 @@ void SpatialGrid::link(std::uint32_t key, const Cells& cells) {
     oversized_.push_back(key);
     return;
   }
-  for_each_cell(cells, [&](std::uint64_t b) { bucket(b).keys.push_back(key); });
+  for_each_cell(cells, [&](std::uint64_t b) { buckets_[b].push_back(key); });
 }
 
 void SpatialGrid::unlink(std::uint32_t key, const Cells& cells) {
@@ -126,11 +77,12 @@ void SpatialGrid::unlink(std::uint32_t key, const Cells& cells) {
     return;
   }
   for_each_cell(cells, [&](std::uint64_t b) {
-    auto& keys = find_bucket(*this, b)->keys;
-    erase_key(keys, key);
-    if (keys.empty()) ++emptied_;
+    auto it = buckets_.find(b);
+    erase_key(it->second, key);
+    // Dropping empty cells keeps memory bounded by what is occupied now, not
+    // by everywhere a fast shot has been.
+    if (it->second.empty()) buckets_.erase(it);
   });
-  if (emptied_ > 32 && 2 * emptied_ > used_) rebuild(used_ - emptied_);
 }
 
 void SpatialGrid::set(std::uint32_t key, const Box& box) {
@@ -183,8 +135,9 @@ void SpatialGrid::query(const Box& area, std::vector<std::uint32_t>& out) const 
     return;
   }
   for_each_cell(cells, [&](std::uint64_t b) {
-    if (const Bucket* found = find_bucket(*this, b))
-      for (std::uint32_t key : found->keys) consider(key);
+    auto bucket = buckets_.find(b);
+    if (bucket == buckets_.end()) return;
+    for (std::uint32_t key : bucket->second) consider(key);
   });
   for (std::uint32_t key : oversized_) consider(key);
 }
@@ -194,7 +147,6 @@ void SpatialGrid::clear() {
   seen_.clear();
   members_.clear();
   buckets_.clear();
-  used_ = emptied_ = 0;
   oversized_.clear();
 }
 

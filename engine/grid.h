@@ -4,6 +4,7 @@
 // number of instances.
 #include <cstddef>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/geometry.h"
@@ -56,26 +57,8 @@ class SpatialGrid {
   // once without sorting what was found.
   mutable std::vector<std::uint64_t> seen_;
   mutable std::uint64_t queries_ = 0;
+  std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> buckets_;
   std::vector<std::uint32_t> oversized_;
-
-  // The occupied cells by their packed number, in a flat table probed in
-  // line: thousands of moving pieces look up a few cells each, every frame,
-  // and a probe here costs a fraction of a node map's lookup. A cell left
-  // empty keeps its place until empty ones outnumber the rest, then the
-  // table is built again from those occupied, so memory follows what is
-  // occupied now, not everywhere a fast shot has been.
-  struct Bucket {
-    std::uint64_t cell = 0;
-    bool used = false;
-    std::vector<std::uint32_t> keys;
-  };
-  template <typename Self>
-  static auto* find_bucket(Self& self, std::uint64_t cell);  // null when the cell is not in the table
-  Bucket& bucket(std::uint64_t cell);                          // found or added
-  void rebuild(std::size_t occupied);
-  std::vector<Bucket> buckets_;  // a power of two long, at most half used
-  std::size_t used_ = 0;         // buckets holding a cell, empty ones too
-  std::size_t emptied_ = 0;      // of those, the ones with no keys
 };
 
 }  // namespace engine

@@ -162,8 +162,9 @@ void Instance::set_scale(double xs, double ys) {
 // Frame += animation speed; reaching the frame count (or falling below 0
 // backwards) ends one pass, and the frame wraps by the count.
 bool Instance::advance_animation() {
+  if (animation_speed == 0) return false;  // still pieces by the thousand: no sprite lookup
   int n = frame_count();
-  if (n <= 0 || animation_speed == 0) return false;
+  if (n <= 0) return false;
   double count = n;
   frame += animation_speed;
   if (ge(frame, count)) {
@@ -204,12 +205,9 @@ Shape Instance::shape_at(double px, double py) const {
   return Shape{world_->art().sprite(m), frame, px, py, xscale_, yscale_};
 }
 
-const Box& Instance::bounds() const {
-  if (!box_known_) {
-    box_ = engine::bounds(shape());
-    box_known_ = true;
-  }
-  return box_;
+void Instance::keep_bounds() const {
+  box_ = engine::bounds(shape());
+  box_known_ = true;
 }
 
 void Instance::draw_self(Drawing& d) const {

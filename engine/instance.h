@@ -122,7 +122,10 @@ class Instance {
   Shape shape() const { return shape_at(x_, y_); }
   Shape shape_at(double px, double py) const;
   // Kept until the shape changes: collisions ask for it several times a frame.
-  const Box& bounds() const;
+  const Box& bounds() const {
+    if (!box_known_) keep_bounds();
+    return box_;
+  }
 
  protected:
   // The default drawing: sprite at its frame, scale, rotation, tint and alpha.
@@ -134,6 +137,7 @@ class Instance {
   void aim();
   void polar_changed();
   void shape_changed();
+  void keep_bounds() const;
   void apply_motion();          // friction, gravity; position is moved by the world
   bool advance_animation();     // true when a pass ended
 
