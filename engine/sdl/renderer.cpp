@@ -1,6 +1,7 @@
 #include "engine/sdl/renderer.h"
 
 #include "engine/sdl/render_strip.h"
+#include "engine/sdl/soft_fill.h"
 #include "engine/sdl/soft_screen.h"
 
 namespace engine::sdl {
@@ -251,6 +252,10 @@ void Renderer::paint(const DrawTexturedStrip& strip) {
 
 void Renderer::paint(const DrawRectangle& rectangle) {
   SDL_FRect r = pixel_rect(rectangle.x1, rectangle.y1, rectangle.x2, rectangle.y2);
+  if (!rectangle.outline && rectangle.blend == Blend::normal) {
+    if (std::optional<SoftScreen> screen = soft_screen(renderer_, screen_))
+      return blend_fill(*screen, r, sdl_colour(rectangle.colour, rectangle.alpha));
+  }
   set_draw_colour(renderer_, rectangle.colour, rectangle.alpha, rectangle.blend);
   if (rectangle.outline)
     SDL_RenderDrawRectF(renderer_, &r);

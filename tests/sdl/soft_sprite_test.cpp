@@ -1,9 +1,9 @@
-// Plain sprite copies blended by our own code into the software renderer's
-// screen against SDL's own copies of the same textures: every byte of the
-// screen the same, for pictures with clear, opaque and every partial alpha,
-// facing either way, at fractional places, across each edge, under a
-// viewport and a clip; and the copies SDL keeps (scaled, turned, tinted,
-// faded, added, flipped upside down) beside them.
+// Plain sprite copies and blended fills by our own code into the software
+// renderer's screen against SDL's own: every byte of the screen the same,
+// for pictures with clear, opaque and every partial alpha, facing either
+// way, for rectangles of every alpha, at fractional places, across each
+// edge, under a viewport and a clip; and the copies SDL keeps (scaled,
+// turned, tinted, faded, added, flipped upside down) beside them.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -152,6 +152,24 @@ TEST_P(SoftSpriteTest, OtherCopiesStayWithSdl) {
   for (const DrawSprite& s : {scaled, turned, tinted, faded, added, upside}) {
     commands.push_back(s);
     commands.push_back(blob(s.x + 3.7, s.y + 40, 1));  // a plain one drawn over SDL's
+  }
+  EXPECT_TRUE(draws_alike(commands));
+}
+
+// The lightning's flash over the whole screen, bars of the HUD, rectangles
+// thinner than a pixel and across the edges, opaque to clear.
+TEST_P(SoftSpriteTest, BlendedFillsAsSdlFills) {
+  std::mt19937 random(8);
+  auto real = [&](double from, double to) { return std::uniform_real_distribution<double>(from, to)(random); };
+  auto byte = [&] { return static_cast<int>(random() % 256); };
+  std::vector<DrawCommand> commands = backdrop();
+  commands.push_back(DrawRectangle{0, 0, 799, 479, kWhite, 0.6});
+  commands.push_back(DrawRectangle{-30.5, 10.25, 120.75, 30.5, make_colour(byte(), byte(), byte()), 1});
+  commands.push_back(DrawRectangle{300, 200, 300.4, 200.2, make_colour(200, 10, 90), 0.9});
+  for (int k = 0; k < 60; ++k) {
+    double x = real(-100, 900), y = real(-100, 580);
+    commands.push_back(DrawRectangle{x, y, x + real(-60, 200), y + real(-60, 120), make_colour(byte(), byte(), byte()),
+                                     k % 10 == 0 ? 0 : real(0, 1)});
   }
   EXPECT_TRUE(draws_alike(commands));
 }
