@@ -94,10 +94,10 @@ bool mask_contains(const Shape& s, double px, double py) {
          solid_pixel(*s.sprite, s.sprite->mask_for(s.frame), column_of(s, px), row_of(s, py));
 }
 
-bool overlaps(const Shape& a, const Shape& b) {
+bool overlaps(const Shape& a, const Shape& b) { return overlaps(a, bounds(a), b, bounds(b)); }
+
+bool overlaps(const Shape& a, const Box& ba, const Shape& b, const Box& bb) {
   if (!has_area(a) || !has_area(b)) return false;
-  Box ba = bounds(a);
-  Box bb = bounds(b);
   Box cut{std::max(ba.left, bb.left), std::max(ba.top, bb.top), std::min(ba.right, bb.right),
           std::min(ba.bottom, bb.bottom)};
   if (!gt(cut.right - cut.left, 0) || !gt(cut.bottom - cut.top, 0)) return false;

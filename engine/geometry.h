@@ -37,6 +37,8 @@ bool mask_contains(const Shape& shape, double px, double py);
 // The boxes share a positive area and, when either sprite is precise, some
 // point of it is solid in both.
 bool overlaps(const Shape& a, const Shape& b);
+// The same with their bounds already at hand.
+bool overlaps(const Shape& a, const Box& box_a, const Shape& b, const Box& box_b);
 
 // Some point of the segment (both ends included) is solid in the shape.
 bool segment_touches(const Shape& shape, double x1, double y1, double x2, double y2);

@@ -39,11 +39,14 @@ SpatialGrid::SpatialGrid(double cell_size) : per_cell_(1 / cell_size) {
   if (!(cell_size > 0)) throw std::invalid_argument("grid cell size must be positive");
 }
 
+// Truncation corrected downward is the floor inside the limits, without a
+// call into the maths library for each of a box's four edges.
 std::int64_t SpatialGrid::cell_of(double v) const {
-  double c = std::floor(v * per_cell_);
+  double c = v * per_cell_;
   if (!(c > -kCellLimit)) return static_cast<std::int64_t>(-kCellLimit);  // NaN too
   if (c > kCellLimit) return static_cast<std::int64_t>(kCellLimit);
-  return static_cast<std::int64_t>(c);
+  auto t = static_cast<std::int64_t>(c);
+  return static_cast<double>(t) > c ? t - 1 : t;
 }
 
 SpatialGrid::Cells SpatialGrid::cells_of(const Box& box, double margin) const {

@@ -13,7 +13,8 @@ namespace {
 
 // Exact at multiples of 90 degrees, so a pull straight down adds nothing sideways.
 double dcos(double deg) {
-  double r = std::fmod(deg, 360.0);
+  // fmod leaves a turn already in [0, 360) as it is; gravity's 270 is asked every step.
+  double r = deg >= 0 && deg < 360.0 ? deg : std::fmod(deg, 360.0);
   if (r < 0) r += 360.0;
   if (r == 0) return 1;
   if (r == 90 || r == 270) return 0;
@@ -44,6 +45,7 @@ void Instance::set_position(double px, double py) {
 }
 
 void Instance::shape_changed() {
+  box_known_ = false;
   if (world_ && live_) world_->mark_dirty(*this);
 }
 
@@ -99,12 +101,12 @@ void Instance::components_changed() {
   aim();
   double ux = unit_x_, uy = -unit_y_;
   double cross = hspeed_ * uy - vspeed_ * ux;
-  double size = std::hypot(hspeed_, vspeed_);
-  if (std::fabs(cross) <= 1e-12 * size) {
+  // On the line exactly (a fall straight down), the size is not needed.
+  if (cross == 0 || std::fabs(cross) <= 1e-12 * std::hypot(hspeed_, vspeed_)) {
     speed_ = hspeed_ * ux + vspeed_ * uy;
     return;
   }
-  speed_ = size;
+  speed_ = std::hypot(hspeed_, vspeed_);
   double d = std::atan2(-vspeed_, hspeed_) * 180.0 / std::numbers::pi;
   direction_ = d < 0 ? d + 360.0 : d;
 }
@@ -160,8 +162,9 @@ void Instance::set_scale(double xs, double ys) {
 // Frame += animation speed; reaching the frame count (or falling below 0
 // backwards) ends one pass, and the frame wraps by the count.
 bool Instance::advance_animation() {
+  if (animation_speed == 0) return false;  // still pieces by the thousand: no sprite lookup
   int n = frame_count();
-  if (n <= 0 || animation_speed == 0) return false;
+  if (n <= 0) return false;
   double count = n;
   frame += animation_speed;
   if (ge(frame, count)) {
@@ -181,6 +184,8 @@ void Instance::set_timer(int index, double frames) {
   if (index < 0 || index >= kTimerCount) return;
   auto k = static_cast<std::size_t>(index);
   timers_[k] = le(frames, 0) ? -1 : frames;
+  auto bit = static_cast<std::uint16_t>(1u << index);
+  armed_ = timers_[k] >= 0 ? armed_ | bit : armed_ & ~bit;
   timer_set_in_[k] = world_->frame_count();
   if (timers_[k] >= 0 && !timed_) world_->add_timed(*this);
 }
@@ -198,6 +203,11 @@ double* Instance::var(std::string_view name) {
 Shape Instance::shape_at(double px, double py) const {
   SpriteId m = mask_ != kNoSprite ? mask_ : sprite_;
   return Shape{world_->art().sprite(m), frame, px, py, xscale_, yscale_};
+}
+
+void Instance::keep_bounds() const {
+  box_ = engine::bounds(shape());
+  box_known_ = true;
 }
 
 void Instance::draw_self(Drawing& d) const {

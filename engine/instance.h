@@ -121,7 +121,11 @@ class Instance {
   // position or at another.
   Shape shape() const { return shape_at(x_, y_); }
   Shape shape_at(double px, double py) const;
-  Box bounds() const { return engine::bounds(shape()); }
+  // Kept until the shape changes: collisions ask for it several times a frame.
+  const Box& bounds() const {
+    if (!box_known_) keep_bounds();
+    return box_;
+  }
 
  protected:
   // The default drawing: sprite at its frame, scale, rotation, tint and alpha.
@@ -133,6 +137,7 @@ class Instance {
   void aim();
   void polar_changed();
   void shape_changed();
+  void keep_bounds() const;
   void apply_motion();          // friction, gravity; position is moved by the world
   bool advance_animation();     // true when a pass ended
 
@@ -154,8 +159,11 @@ class Instance {
   SpriteId sprite_ = kNoSprite;
   SpriteId mask_ = kNoSprite;
   double xscale_ = 1, yscale_ = 1;
+  mutable Box box_;
+  mutable bool box_known_ = false;
   std::array<double, kTimerCount> timers_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
   std::array<std::uint64_t, kTimerCount> timer_set_in_{};  // frame of the last set_timer
+  std::uint16_t armed_ = 0;  // bit k: timer k counts (timers_[k] >= 0), so the timer pass skips the rest
 };
 
 }  // namespace engine

@@ -41,11 +41,6 @@ BackgroundId Catalogue::background_id(std::string_view name) const {
   return it == background_names_.end() ? kNoBackground : it->second;
 }
 
-const SpriteInfo* Catalogue::sprite(SpriteId id) const {
-  if (id < 0 || id >= sprite_count()) return nullptr;
-  return &sprites_[static_cast<std::size_t>(id)];
-}
-
 const BackgroundInfo* Catalogue::background(BackgroundId id) const {
   if (id < 0 || id >= background_count()) return nullptr;
   return &backgrounds_[static_cast<std::size_t>(id)];

@@ -59,7 +59,11 @@ class Catalogue {
 
   SpriteId sprite_id(std::string_view name) const;  // kNoSprite when unknown
   BackgroundId background_id(std::string_view name) const;
-  const SpriteInfo* sprite(SpriteId id) const;
+  // Inline: every collision test asks it for both shapes.
+  const SpriteInfo* sprite(SpriteId id) const {
+    if (id < 0 || static_cast<std::size_t>(id) >= sprites_.size()) return nullptr;
+    return &sprites_[static_cast<std::size_t>(id)];
+  }
   const BackgroundInfo* background(BackgroundId id) const;
   int sprite_count() const { return static_cast<int>(sprites_.size()); }
   int background_count() const { return static_cast<int>(backgrounds_.size()); }

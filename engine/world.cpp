@@ -184,7 +184,7 @@ void World::refresh_grids() {
     if (!grid_kept_[static_cast<std::size_t>(i->type_)]) continue;
     SpatialGrid& g = grids_[static_cast<std::size_t>(i->type_)];
     Shape s = i->shape();
-    if (i->live_ && s.sprite) g.set(i->handle_.slot, bounds(s));
+    if (i->live_ && s.sprite) g.set(i->handle_.slot, i->bounds());
     else g.remove(i->handle_.slot);
   }
   dirty_.clear();
@@ -198,7 +198,7 @@ void World::keep_grid(TypeId type) {
   grid_kept_[t] = true;
   for (Instance* i : by_type_[t]) {
     Shape s = i->shape();
-    if (i->live_ && s.sprite) grids_[t].set(i->handle_.slot, bounds(s));
+    if (i->live_ && s.sprite) grids_[t].set(i->handle_.slot, i->bounds());
   }
 }
 

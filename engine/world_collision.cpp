@@ -28,6 +28,13 @@ void World::candidates(TypeId type, const Box& area, F&& f) {
 
 namespace {
 bool earlier(const Instance* a, const Instance* b) { return !b || a->id() < b->id(); }
+
+// The box of self placed at (px, py): its own kept box where it stands.
+Box placed_bounds(const Instance& self, const Shape& s, double px, double py) {
+  return px == self.x() && py == self.y() ? self.bounds() : bounds(s);
+}
+
+bool overlap(const Shape& s, const Box& box, const Instance& c) { return overlaps(s, box, c.shape(), c.bounds()); }
 }  // namespace
 
 std::vector<Instance*> World::all_meeting(const Instance& self, double px, double py, TypeId other) {
@@ -40,8 +47,9 @@ void World::all_meeting(const Instance& self, double px, double py, TypeId other
   out.clear();
   Shape s = self.shape_at(px, py);
   if (!s.sprite) return;
-  candidates(other, bounds(s), [&](Instance& c) {
-    if (&c != &self && overlaps(s, c.shape())) out.push_back(&c);
+  Box box = placed_bounds(self, s, px, py);
+  candidates(other, box, [&](Instance& c) {
+    if (&c != &self && overlap(s, box, c)) out.push_back(&c);
     return true;
   });
   if (out.size() > 1) std::sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->id() < b->id(); });
@@ -51,8 +59,9 @@ Instance* World::meeting(const Instance& self, double px, double py, TypeId othe
   Instance* hit = nullptr;
   Shape s = self.shape_at(px, py);
   if (!s.sprite) return nullptr;
-  candidates(other, bounds(s), [&](Instance& c) {
-    if (&c != &self && earlier(&c, hit) && overlaps(s, c.shape())) hit = &c;
+  Box box = placed_bounds(self, s, px, py);
+  candidates(other, box, [&](Instance& c) {
+    if (&c != &self && earlier(&c, hit) && overlap(s, box, c)) hit = &c;
     return true;
   });
   return hit;
@@ -78,10 +87,9 @@ Instance* World::on_segment(double x1, double y1, double x2, double y2, TypeId o
 }
 
 bool World::outside_room(const Instance& inst) const {
-  Shape s = inst.shape();
   double w = room_->width, h = room_->height;
-  if (!s.sprite) return inst.x_ < 0 || inst.x_ >= w || inst.y_ < 0 || inst.y_ >= h;
-  Box b = bounds(s);
+  if (!inst.shape().sprite) return inst.x_ < 0 || inst.x_ >= w || inst.y_ < 0 || inst.y_ >= h;
+  const Box& b = inst.bounds();
   return b.right <= 0 || b.left >= w || b.bottom <= 0 || b.top >= h;
 }
 
@@ -92,10 +100,11 @@ bool World::blocked_by_solid(Instance& inst) {
   if (inst.info_->collides_with.empty()) return false;
   Shape s = inst.shape();
   if (!s.sprite) return false;
+  Box box = inst.bounds();
   Instance* wall = nullptr;
   for (TypeId t : inst.info_->collides_with) {
-    candidates(t, bounds(s), [&](Instance& c) {
-      if (&c != &inst && c.solid && earlier(&c, wall) && overlaps(s, c.shape())) wall = &c;
+    candidates(t, box, [&](Instance& c) {
+      if (&c != &inst && c.solid && earlier(&c, wall) && overlap(s, box, c)) wall = &c;
       return true;
     });
   }

@@ -1,5 +1,6 @@
 // One frame, phase by phase.
 #include <algorithm>
+#include <bit>
 #include <iterator>
 #include <stdexcept>
 
@@ -58,19 +59,24 @@ void World::run_timers() {
   for (Instance* i : timed_pass_) {
     for (int t = 0; t < kTimerCount; ++t) {
       if (!i->live_ || !i->active_) break;
+      // Straight to the next armed timer, read afresh: a handler may have
+      // turned one off. Those skipped would have been passed over anyway.
+      unsigned later = static_cast<unsigned>(i->armed_) >> t;
+      if (later == 0) break;
+      t += std::countr_zero(later);
       auto slot = static_cast<std::size_t>(t);
       double& left = i->timers_[slot];
       if (left < 0 || i->timer_set_in_[slot] == frames_) continue;
       left -= 1;
       if (le(left, 0)) {
         left = -1;
+        i->armed_ = static_cast<std::uint16_t>(i->armed_ & ~(1u << t));
         i->on_timer(t);
       }
     }
   }
   std::erase_if(timed_, [](Instance* i) {
-    bool armed = false;
-    for (double left : i->timers_) armed = armed || left >= 0;
+    bool armed = i->armed_ != 0;
     if (!armed) i->timed_ = false;
     return !armed;
   });

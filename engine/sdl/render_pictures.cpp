@@ -24,20 +24,35 @@ TexturePtr upload_pixels(SDL_Renderer* renderer, const ScreenPixels& pixels) {
   return texture;
 }
 
+PictureCache::PictureCache(SDL_Renderer* renderer, const Pictures& pictures) : renderer_(renderer), pictures_(pictures) {
+  SDL_RendererInfo info;
+  software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 SDL_Texture* PictureCache::texture(const PictureKey& picture) {
   auto found = entries_.find(picture);
   if (found == entries_.end()) {
     const auto* s = std::get_if<SpriteFrame>(&picture);
     Image image =
         s ? pictures_.sprite_frame(s->sprite, s->frame) : pictures_.background(std::get<BackgroundId>(picture));
-    found = entries_.emplace(picture, Entry{screen_pixels(image), nullptr, false}).first;
+    Entry entry{screen_pixels(image), nullptr, false, {}};
+    if (s && software_) entry.soft = soft_picture(image);
+    found = entries_.emplace(picture, std::move(entry)).first;
   }
   Entry& entry = found->second;
   if (!entry.uploaded) {
     entry.texture = upload_pixels(renderer_, entry.pixels);
     entry.uploaded = true;
+    if (entry.texture && std::holds_alternative<SpriteFrame>(picture) && software_)
+      soft_.emplace(entry.texture.get(), &entry.soft);
   }
   return entry.texture.get();
+}
+
+const SoftPicture* PictureCache::soft(SDL_Texture* texture) const {
+  auto found = soft_.find(texture);
+  return found == soft_.end() ? nullptr : found->second;
+}
 }
 
 bool PictureCache::holds(const PictureKey& picture) const {
@@ -46,6 +61,7 @@ bool PictureCache::holds(const PictureKey& picture) const {
 }
 
 void PictureCache::clear() {
+  soft_.clear();
   for (auto& [picture, entry] : entries_) {
     entry.texture.reset();
     entry.uploaded = false;

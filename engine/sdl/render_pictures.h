@@ -15,6 +15,7 @@
 #include "engine/image.h"
 #include "engine/pictures.h"
 #include "engine/sdl/render_common.h"
+#include "engine/sdl/soft_sprite.h"
 
 namespace engine::sdl {
 
@@ -41,7 +42,7 @@ using PictureKey = std::variant<SpriteFrame, BackgroundId>;
 // more than uploading it, and the game flushes at every weapon switch.
 class PictureCache {
  public:
-  PictureCache(SDL_Renderer* renderer, const Pictures& pictures) : renderer_(renderer), pictures_(pictures) {}
+  PictureCache(SDL_Renderer* renderer, const Pictures& pictures);
 
   // Null when the picture is empty.
   SDL_Texture* sprite(SpriteId sprite, int frame) { return texture(SpriteFrame{sprite, frame}); }
@@ -51,19 +52,26 @@ class PictureCache {
   void paint(const PictureKey& picture) { texture(picture); }
   // Releases every texture; the pixels stay.
   void clear();
+  // The pixels behind a sprite frame's texture, kept under SDL's software
+  // renderer only, where they are drawn straight; null otherwise.
+  const SoftPicture* soft(SDL_Texture* texture) const;
 
  private:
   struct Entry {
     ScreenPixels pixels;
     TexturePtr texture;
     bool uploaded = false;
+    SoftPicture soft;  // sprite frames under the software renderer only
   };
 
   SDL_Texture* texture(const PictureKey& picture);
 
   SDL_Renderer* renderer_;
   const Pictures& pictures_;
+  bool software_ = false;
   std::map<PictureKey, Entry> entries_;
+  // The uploaded sprite textures' pixels, for drawing them straight.
+  std::map<SDL_Texture*, const SoftPicture*> soft_;
 };
 
 // Seconds on SDL's high-resolution counter.

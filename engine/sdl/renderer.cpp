@@ -1,6 +1,7 @@
 #include "engine/sdl/renderer.h"
 
 #include "engine/sdl/render_strip.h"
+#include "engine/sdl/soft_fill.h"
 #include "engine/sdl/soft_screen.h"
 
 namespace engine::sdl {
@@ -180,6 +181,14 @@ void Renderer::paint(const DrawSprite& sprite) {
   SDL_FRect where{to_float(sprite.x - ox), to_float(sprite.y - oy), to_float(size.x * sx), to_float(size.y * sy)};
   SDL_FPoint pivot{to_float(ox), to_float(oy)};
   int flip = (sprite.xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (sprite.yscale < 0 ? SDL_FLIP_VERTICAL : 0);
+  bool plain = sx == 1 && sy == 1 && sprite.rotation == 0 && (flip & SDL_FLIP_VERTICAL) == 0 &&
+               sprite.tint == kWhite && alpha_byte(sprite.alpha) == 255 && sprite.blend == Blend::normal;
+  if (const SoftPicture* picture = plain ? pictures_.soft(texture) : nullptr) {
+    if (std::optional<SoftScreen> screen = soft_screen(renderer_, screen_)) {
+      copy_picture(*screen, where, *picture, flip == SDL_FLIP_HORIZONTAL);
+      return;
+    }
+  }
   // A picture only turned about, as every fighter facing the other way is,
   // is its mirrored copy: SDL's software renderer would flip it into a
   // scratch surface at every draw, at three times the cost of the copy.
@@ -255,6 +264,10 @@ void Renderer::paint(const DrawTexturedStrip& strip) {
 
 void Renderer::paint(const DrawRectangle& rectangle) {
   SDL_FRect r = pixel_rect(rectangle.x1, rectangle.y1, rectangle.x2, rectangle.y2);
+  if (!rectangle.outline && rectangle.blend == Blend::normal) {
+    if (std::optional<SoftScreen> screen = soft_screen(renderer_, screen_))
+      return blend_fill(*screen, r, sdl_colour(rectangle.colour, rectangle.alpha));
+  }
   set_draw_colour(renderer_, rectangle.colour, rectangle.alpha, rectangle.blend);
   if (rectangle.outline)
     SDL_RenderDrawRectF(renderer_, &r);

@@ -53,6 +53,9 @@ std::optional<CopyFootprint> clipped_copy(const SDL_Rect& clip, const SDL_Rect& 
   f.area = to;
   sample(f.columns, src.x, src.w, to.w, 0, to.w);
   sample(f.rows, src.y, src.h, to.h, 0, to.h);
+  if (src.x == 0 && src.y == 0 && src.w == texture_w && src.h == texture_h && to.x == dst.x && to.y == dst.y &&
+      to.w == dst.w && to.h == dst.h)
+    f.whole = dst;
   return f;
 }
 
@@ -80,9 +83,16 @@ std::optional<CopyFootprint> copy_footprint(const SoftScreen& screen, const SDL_
   if (!cut(screen.clip, dst, area)) return std::nullopt;
   CopyFootprint f;
   f.area = area;
+  f.whole = dst;
   sample(f.columns, 0, texture_w, dst.w, area.x - dst.x, area.w);
   sample(f.rows, 0, texture_h, dst.h, area.y - dst.y, area.h);
   return f;
+}
+
+std::vector<int> copy_samples(int texels, int pixels) {
+  std::vector<int> out;
+  sample(out, 0, texels, pixels, 0, pixels);
+  return out;
 }
 
 }  // namespace engine::sdl

@@ -17,7 +17,14 @@ struct CopyFootprint {
   SDL_Rect area{};           // surface pixels, inside the clip
   std::vector<int> columns;  // the texel column for each of the area's columns, left to right
   std::vector<int> rows;     // the texel row for each of the area's rows, top to bottom
+  // Where the uncut copy lands when the area is a window of it, sampled as
+  // it is (columns[i] is copy_samples(texture_w, whole.w)[area.x - whole.x + i],
+  // rows alike); empty when the cut changed the sampling.
+  SDL_Rect whole{};
 };
+
+// The texel each of `pixels` pixels samples when `texels` are scaled onto them whole.
+std::vector<int> copy_samples(int texels, int pixels);
 
 // What SDL_RenderCopyF(renderer, texture, nullptr, &where) touches at scale
 // 1; nothing when it touches no pixel.

@@ -50,6 +50,28 @@ void add_run(Uint32* pixels, const std::uint16_t* codes, const int* columns, std
   for (; i < count; ++i) pixels[i] = add_saturated(pixels[i], lights[codes[columns[i]]]);
 }
 
+// Adds `count` lights to as many pixels, both in a row.
+void add_row(Uint32* pixels, const Uint32* lights, std::ptrdiff_t count) {
+  std::ptrdiff_t i = 0;
+#ifdef __SSE2__
+  for (; i + 4 <= count; i += 4) {
+    auto* p = reinterpret_cast<__m128i*>(pixels + i);
+    __m128i l = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lights + i));
+    _mm_storeu_si128(p, _mm_adds_epu8(_mm_loadu_si128(p), l));
+  }
+#endif
+  for (; i < count; ++i) pixels[i] = add_saturated(pixels[i], lights[i]);
+}
+
+Uint32 colour_key(SDL_Color mod) {
+  return static_cast<Uint32>(mod.r) << 24 | static_cast<Uint32>(mod.g) << 16 | mod.b << 8 | mod.a;
+}
+
+// Enough for the few sizes and colours of one frame's glows; and a size
+// past the game's largest, beyond which a disc is drawn texel by texel.
+constexpr std::size_t kPictures = 16;
+constexpr int kPictureSide = 256;
+
 }  // namespace
 
 SoftGlow::SoftGlow() : texels_{0}, lit_(kDiscSize, {0, 0}) {
@@ -75,7 +97,7 @@ SoftGlow::SoftGlow() : texels_{0}, lit_(kDiscSize, {0, 0}) {
 // Discs mostly come in runs of one colour: the lights of the last one serve
 // the next.
 const std::vector<Uint32>& SoftGlow::lights_for(SDL_Color mod) const {
-  Uint32 key = static_cast<Uint32>(mod.r) << 24 | static_cast<Uint32>(mod.g) << 16 | mod.b << 8 | mod.a;
+  Uint32 key = colour_key(mod);
   if (lights_.empty() || key != lights_key_) {
     lights_.resize(texels_.size());
     std::transform(texels_.begin(), texels_.end(), lights_.begin(), [mod](Uint32 t) { return light(t, mod); });
@@ -84,14 +106,52 @@ const std::vector<Uint32>& SoftGlow::lights_for(SDL_Color mod) const {
   return lights_;
 }
 
+const SoftGlow::Picture& SoftGlow::picture(SDL_Color mod, int w, int h) const {
+  Uint32 key = colour_key(mod);
+  for (const Picture& p : pictures_)
+    if (p.key == key && p.w == w && p.h == h) return p;
+  if (pictures_.size() == kPictures) pictures_.erase(pictures_.begin());
+  const std::vector<Uint32>& lights = lights_for(mod);
+  std::vector<int> columns = copy_samples(kDiscSize, w), rows = copy_samples(kDiscSize, h);
+  Picture p{key, w, h, std::vector<Uint32>(static_cast<std::size_t>(w) * static_cast<std::size_t>(h)), {}};
+  for (int j = 0; j < h; ++j) {
+    int row = rows[static_cast<std::size_t>(j)];
+    auto [first, end] = lit_[static_cast<std::size_t>(row)];
+    auto from = std::lower_bound(columns.begin(), columns.end(), first);
+    auto to = std::lower_bound(from, columns.end(), end);
+    Uint32* out = p.lights.data() + static_cast<std::ptrdiff_t>(j) * w;
+    for (auto c = from; c != to; ++c) out[c - columns.begin()] = lights[codes_[static_cast<std::size_t>(row * kDiscSize + *c)]];
+    p.lit.emplace_back(static_cast<int>(from - columns.begin()), static_cast<int>(to - columns.begin()));
+  }
+  pictures_.push_back(std::move(p));
+  return pictures_.back();
+}
+
 void SoftGlow::add(const SoftScreen& screen, const DrawGradientCircle& circle) const {
   std::optional<CopyFootprint> footprint = copy_footprint(screen, disc_rect(circle), kDiscSize, kDiscSize);
   if (!footprint) return;
-  const std::vector<Uint32>& lights = lights_for(sdl_colour(circle.centre, circle.alpha));
+  SDL_Color mod = sdl_colour(circle.centre, circle.alpha);
 
   SDL_Surface* surface = screen.surface;
   if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
   const SDL_Rect& area = footprint->area;
+  const SDL_Rect& whole = footprint->whole;
+  if (whole.w > 0 && whole.w <= kPictureSide && whole.h <= kPictureSide) {
+    const Picture& p = picture(mod, whole.w, whole.h);
+    int left = area.x - whole.x;
+    for (int j = 0; j < area.h; ++j) {
+      int row = area.y - whole.y + j;
+      auto [first, end] = p.lit[static_cast<std::size_t>(row)];
+      first = std::max(first, left);
+      end = std::min(end, left + area.w);
+      if (first >= end) continue;
+      auto* pixels = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + (area.y + j) * surface->pitch);
+      add_row(pixels + whole.x + first, p.lights.data() + static_cast<std::ptrdiff_t>(row) * whole.w + first, end - first);
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return;
+  }
+  const std::vector<Uint32>& lights = lights_for(mod);
   const std::vector<int>& columns = footprint->columns;
   for (int j = 0; j < area.h; ++j) {
     int row = footprint->rows[static_cast<std::size_t>(j)];

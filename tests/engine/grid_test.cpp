@@ -132,6 +132,25 @@ TEST(SpatialGrid, OneBoxAtAHighKey) {
   EXPECT_EQ(found(grid, {0, 0, 5000, 480}), (Keys{1399}));
 }
 
+// A fast shot crosses thousands of cells past a standing row of boxes: the
+// cells it leaves empty are dropped and those still occupied kept, so the
+// row is found where it stands, in every cell, and the shot only where it is.
+TEST(SpatialGrid, CellsLeftBehindGoAndTheOccupiedStay) {
+  SpatialGrid grid(64);
+  for (std::uint32_t k = 0; k < 40; ++k) grid.set(k, {k * 64.0 + 10, 300, k * 64.0 + 20, 310});
+  for (int step = 0; step < 3000; ++step) {
+    double x = -20000 + step * 70.0;
+    grid.set(500, {x, 5, x + 8, 13});
+    if (step % 500 != 0) continue;
+    EXPECT_EQ(found(grid, {x + 4, 9, x + 4, 9}), (Keys{500})) << step;
+    EXPECT_EQ(found(grid, {x - 200, 9, x - 100, 9}), Keys{}) << step;
+  }
+  for (std::uint32_t k = 0; k < 40; ++k) EXPECT_EQ(found(grid, {k * 64.0 + 15, 305, k * 64.0 + 15, 305}), (Keys{k}));
+  grid.remove(500);
+  EXPECT_EQ(found(grid, {-30000, 0, 300000, 20}), Keys{});
+  EXPECT_EQ(grid.size(), 40u);
+}
+
 // Removing boxes in every order leaves the others findable, both by a scan
 // of the boxes (the whole field) and through the cells (each box's point).
 TEST(SpatialGrid, RemovalInAnyOrderKeepsTheRest) {

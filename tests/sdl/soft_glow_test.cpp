@@ -169,6 +169,20 @@ TEST_P(SoftGlowStateTest, OverlappingDiscsSumAsSdlSums) {
   EXPECT_TRUE(draws_alike(commands));
 }
 
+// A flame stream: many discs of one size and colour, kept and added whole
+// or cut at each edge; a second colour and size between them.
+TEST_P(SoftGlowStateTest, RepeatedDiscsAddWhatSdlAdds) {
+  std::mt19937 random(99);
+  auto real = [&](double from, double to) { return std::uniform_real_distribution<double>(from, to)(random); };
+  std::vector<DrawCommand> commands = backdrop();
+  for (int i = 0; i < 120; ++i) {
+    bool other = i % 7 == 0;
+    commands.push_back(glow(real(-40, 840), real(-40, 520), other ? 44 : 24,
+                            other ? make_colour(0, 128, 255) : make_colour(255, 128, 0), other ? 0.6 : 1));
+  }
+  EXPECT_TRUE(draws_alike(commands));
+}
+
 INSTANTIATE_TEST_SUITE_P(States, SoftGlowStateTest,
                          ::testing::Values(ScreenState{"whole", std::nullopt, std::nullopt},
                                            ScreenState{"letterbox", SDL_Rect{37, 21, 700, 420}, std::nullopt},

@@ -1,0 +1,33 @@
+#pragma once
+// Plain sprite copies written straight into the software renderer's screen:
+// a picture at its own size, unturned, untinted and as opaque as painted,
+// blended normally, facing either way, as the whole crowd of a level is
+// drawn. SDL's blit weighs every pixel of the picture, clear ones too, and
+// turns a mirrored one round in a copy of its own first; here each row
+// visits only its painted span, read forwards or backwards, and an opaque
+// pixel is a store. The blend is SDL's to the last bit: per channel
+// (s * a >> 8) + (d * (255 - a) >> 8), the alpha's with s = 255.
+#include <SDL.h>
+
+#include <utility>
+#include <vector>
+
+#include "engine/image.h"
+#include "engine/sdl/soft_screen.h"
+
+namespace engine::sdl {
+
+struct SoftPicture {
+  int width = 0;
+  int height = 0;
+  std::vector<Uint32> argb;                  // rows top to bottom
+  std::vector<std::pair<int, int>> spans;    // per row: first and one past the last pixel with any alpha
+};
+
+SoftPicture soft_picture(const Image& image);
+
+// What SDL_RenderCopyF of the picture's texture at `where`, its own size,
+// blends into the screen; `mirrored`: of its horizontally flipped copy.
+void copy_picture(const SoftScreen& screen, const SDL_FRect& where, const SoftPicture& picture, bool mirrored);
+
+}  // namespace engine::sdl
