@@ -168,6 +168,17 @@ void Renderer::paint(const FlushTextures&) { flush_textures(); }
 
 // ---- pictures -----------------------------------------------------------------------------
 
+bool Renderer::copied_straight(SDL_Texture* texture, const SDL_FRect& where, int flip, Colour tint, double alpha,
+                               Blend blend) {
+  if ((flip & SDL_FLIP_VERTICAL) != 0 || tint != kWhite || blend != Blend::normal) return false;
+  const SoftPicture* picture = pictures_.soft(texture);
+  if (!picture) return false;
+  std::optional<SoftScreen> screen = soft_screen(renderer_, screen_);
+  if (!screen) return false;
+  copy_picture(*screen, where, *picture, flip == SDL_FLIP_HORIZONTAL, alpha_byte(alpha));
+  return true;
+}
+
 // The origin lands on (x, y) and is the pivot. A negative scale mirrors the
 // image, which moves the origin to the mirrored spot of the flipped copy.
 void Renderer::paint(const DrawSprite& sprite) {
@@ -181,14 +192,8 @@ void Renderer::paint(const DrawSprite& sprite) {
   SDL_FRect where{to_float(sprite.x - ox), to_float(sprite.y - oy), to_float(size.x * sx), to_float(size.y * sy)};
   SDL_FPoint pivot{to_float(ox), to_float(oy)};
   int flip = (sprite.xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (sprite.yscale < 0 ? SDL_FLIP_VERTICAL : 0);
-  bool plain = sx == 1 && sy == 1 && sprite.rotation == 0 && (flip & SDL_FLIP_VERTICAL) == 0 &&
-               sprite.tint == kWhite && alpha_byte(sprite.alpha) == 255 && sprite.blend == Blend::normal;
-  if (const SoftPicture* picture = plain ? pictures_.soft(texture) : nullptr) {
-    if (std::optional<SoftScreen> screen = soft_screen(renderer_, screen_)) {
-      copy_picture(*screen, where, *picture, flip == SDL_FLIP_HORIZONTAL);
-      return;
-    }
-  }
+  bool plain = sx == 1 && sy == 1 && sprite.rotation == 0;
+  if (plain && copied_straight(texture, where, flip, sprite.tint, sprite.alpha, sprite.blend)) return;
   // A picture only turned about, as every fighter facing the other way is,
   // is its mirrored copy: SDL's software renderer would flip it into a
   // scratch surface at every draw, at three times the cost of the copy.
@@ -230,6 +235,10 @@ void Renderer::paint(const DrawStretched& sprite) {
   SDL_FRect where{to_float(std::min(sprite.x, sprite.x + sprite.w)), to_float(std::min(sprite.y, sprite.y + sprite.h)),
                   to_float(std::abs(sprite.w)), to_float(std::abs(sprite.h))};
   int flip = (sprite.w < 0 ? SDL_FLIP_HORIZONTAL : 0) | (sprite.h < 0 ? SDL_FLIP_VERTICAL : 0);
+  // The lightning's flash: a view-wide picture stretched over a room as high as the view.
+  SDL_Point size = texture_size(texture);
+  bool own_size = where.w == to_float(size.x) && where.h == to_float(size.y) && flip == 0;
+  if (own_size && copied_straight(texture, where, flip, sprite.tint, sprite.alpha, sprite.blend)) return;
   modulate(renderer_, texture, sprite.tint, sprite.alpha, sprite.blend);
   SDL_RenderCopyExF(renderer_, texture, nullptr, &where, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
 }

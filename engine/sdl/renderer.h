@@ -58,6 +58,10 @@ class Renderer {
   void paint(const SetTarget& target);
   void paint(const ClearTarget& clear);
   void paint(const FlushTextures&);
+  // A copy at the picture's own size, untinted, unturned and upright, blended
+  // normally into the software screen by our own code; false, and nothing
+  // drawn, when SDL must draw it.
+  bool copied_straight(SDL_Texture* texture, const SDL_FRect& where, int flip, Colour tint, double alpha, Blend blend);
 
   struct Surface {
     TexturePtr texture;

@@ -46,19 +46,58 @@ __m128i blend4(__m128i s, __m128i d) {
 }
 #endif
 
+// A copy faded by the texture's alpha: SDL then weighs every channel,
+// alpha too, by a = texel alpha * fade / 255 with divisions by 255:
+// s * a / 255 + d * (255 - a) / 255, the alpha's with s = 255.
+Uint32 faded(Uint32 s, Uint32 d, Uint32 fade) {
+  Uint32 a = (s >> 24) * fade / 255;
+  Uint32 rest = 255 - a;
+  auto mix = [&](Uint32 from, int shift) { return from * a / 255 + (d >> shift & 0xFF) * rest / 255; };
+  return mix(255, 24) << 24 | mix(s >> 16 & 0xFF, 16) << 16 | mix(s >> 8 & 0xFF, 8) << 8 | mix(s & 0xFF, 0);
+}
+
+#ifdef __SSE2__
+// x / 255 for every 16-bit x: a multiply by 2^23 / 255 rounded up, high half.
+__m128i div255(__m128i x) { return _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi16(static_cast<short>(0x8081))), 7); }
+
+// faded() for four pixels at a time, in 16-bit lanes; four that fade to
+// clear leave the screen as it was, as the formula does.
+__m128i faded4(__m128i s, __m128i d, __m128i fade) {
+  const __m128i zero = _mm_setzero_si128();
+  __m128i alpha = _mm_srli_epi32(s, 24);
+  if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) return d;
+  const __m128i alpha_lane = _mm_set_epi16(0xFF, 0, 0, 0, 0xFF, 0, 0, 0);
+  const __m128i full = _mm_set1_epi16(0xFF);
+  auto half = [&](__m128i s16, __m128i d16) {
+    __m128i a = div255(_mm_mullo_epi16(_mm_shufflehi_epi16(_mm_shufflelo_epi16(s16, 0xFF), 0xFF), fade));
+    __m128i from = div255(_mm_mullo_epi16(_mm_or_si128(s16, alpha_lane), a));
+    __m128i kept = div255(_mm_mullo_epi16(d16, _mm_xor_si128(a, full)));
+    return _mm_add_epi16(from, kept);
+  };
+  return _mm_packus_epi16(half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
+                          half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
+}
+#endif
+
 // Blends `count` texels, read forwards from `texels` or backwards from it
 // (it then points at the rightmost), onto as many pixels.
-void blend_run(Uint32* pixels, const Uint32* texels, int count, bool backwards) {
+// A fade of 255 is none.
+void blend_run(Uint32* pixels, const Uint32* texels, int count, bool backwards, Uint8 fade) {
   int i = 0;
 #ifdef __SSE2__
+  const __m128i fade16 = _mm_set1_epi16(fade);
   for (; i + 4 <= count; i += 4) {
     auto* p = reinterpret_cast<__m128i*>(pixels + i);
     __m128i s = backwards ? _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(texels - i - 3)), 0x1B)
                           : _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i));
-    _mm_storeu_si128(p, blend4(s, _mm_loadu_si128(p)));
+    __m128i d = _mm_loadu_si128(p);
+    _mm_storeu_si128(p, fade == 255 ? blend4(s, d) : faded4(s, d, fade16));
   }
 #endif
-  for (; i < count; ++i) pixels[i] = blend(backwards ? texels[-i] : texels[i], pixels[i]);
+  for (; i < count; ++i) {
+    Uint32 s = backwards ? texels[-i] : texels[i];
+    pixels[i] = fade == 255 ? blend(s, pixels[i]) : faded(s, pixels[i], fade);
+  }
 }
 
 }  // namespace
@@ -82,7 +121,8 @@ SoftPicture soft_picture(const Image& image) {
   return p;
 }
 
-void copy_picture(const SoftScreen& screen, const SDL_FRect& where, const SoftPicture& picture, bool mirrored) {
+void copy_picture(const SoftScreen& screen, const SDL_FRect& where, const SoftPicture& picture, bool mirrored,
+                  Uint8 fade) {
   std::optional<CopyFootprint> footprint = copy_footprint(screen, where, picture.width, picture.height);
   if (!footprint) return;
   SDL_Surface* surface = screen.surface;
@@ -102,7 +142,7 @@ void copy_picture(const SoftScreen& screen, const SDL_FRect& where, const SoftPi
     const Uint32* texels = picture.argb.data() + static_cast<std::ptrdiff_t>(row) * picture.width;
     auto* pixels = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + (area.y + j) * surface->pitch) + area.x;
     const Uint32* start = mirrored ? texels + (picture.width - 1 - first - lo) : texels + first + lo;
-    blend_run(pixels + lo, start, hi - lo, mirrored);
+    blend_run(pixels + lo, start, hi - lo, mirrored, fade);
   }
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
 }

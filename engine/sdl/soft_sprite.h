@@ -1,11 +1,11 @@
 #pragma once
 // Plain sprite copies written straight into the software renderer's screen:
-// a picture at its own size, unturned, untinted and as opaque as painted,
-// blended normally, facing either way, as the whole crowd of a level is
-// drawn. SDL's blit weighs every pixel of the picture, clear ones too, and
+// a picture at its own size, unturned and untinted, blended normally, facing
+// either way and faded or not, as the whole crowd of a level and the
+// lightning's flash are drawn. SDL's blit weighs every pixel of the picture, clear ones too, and
 // turns a mirrored one round in a copy of its own first; here each row
 // visits only its painted span, read forwards or backwards, and an opaque
-// pixel is a store. The blend is SDL's to the last bit: per channel
+// pixel is a store. The blend is SDL's to the last bit: unfaded, per channel
 // (s * a >> 8) + (d * (255 - a) >> 8), the alpha's with s = 255.
 #include <SDL.h>
 
@@ -27,7 +27,9 @@ struct SoftPicture {
 SoftPicture soft_picture(const Image& image);
 
 // What SDL_RenderCopyF of the picture's texture at `where`, its own size,
-// blends into the screen; `mirrored`: of its horizontally flipped copy.
-void copy_picture(const SoftScreen& screen, const SDL_FRect& where, const SoftPicture& picture, bool mirrored);
+// with the alpha modulation `fade`, blends into the screen; `mirrored`: of
+// its horizontally flipped copy.
+void copy_picture(const SoftScreen& screen, const SDL_FRect& where, const SoftPicture& picture, bool mirrored,
+                  Uint8 fade);
 
 }  // namespace engine::sdl

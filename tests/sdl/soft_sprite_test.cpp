@@ -143,15 +143,35 @@ TEST_P(SoftSpriteTest, PlainCopiesBlendAsSdlBlends) {
 TEST_P(SoftSpriteTest, OtherCopiesStayWithSdl) {
   std::vector<DrawCommand> commands = backdrop();
   DrawSprite scaled = blob(100.5, 100.5, 2), turned = blob(200, 100, 1), tinted = blob(300, 100, -1),
-             faded = blob(400, 100, 1), added = blob(500, 100, -1), upside = blob(600, 100, 1);
+             added = blob(500, 100, -1), upside = blob(600, 100, 1);
   turned.rotation = 30;
   tinted.tint = make_colour(255, 128, 0);
-  faded.alpha = 0.5;
   added.blend = Blend::additive;
   upside.yscale = -1;
-  for (const DrawSprite& s : {scaled, turned, tinted, faded, added, upside}) {
+  DrawStretched stretched{blob_, 0, 400, 100, 74, 23, kWhite, 0.5, Blend::normal},
+      flipped{blob_, 1, 400, 200, -37, 23, kWhite, 0.5, Blend::normal};
+  commands.push_back(stretched);
+  commands.push_back(flipped);
+  for (const DrawSprite& s : {scaled, turned, tinted, added, upside}) {
     commands.push_back(s);
     commands.push_back(blob(s.x + 3.7, s.y + 40, 1));  // a plain one drawn over SDL's
+  }
+  EXPECT_TRUE(draws_alike(commands));
+}
+
+// Faded copies, the lightning's flash among them: a sprite or a picture
+// stretched to its own size, at every fade from none to clear.
+TEST_P(SoftSpriteTest, FadedCopiesBlendAsSdlBlends) {
+  std::mt19937 random(11);
+  auto real = [&](double from, double to) { return std::uniform_real_distribution<double>(from, to)(random); };
+  std::vector<DrawCommand> commands = backdrop();
+  const double fades[] = {0.001, 0.1, 0.37, 0.5, 0.8, 0.999, 1};
+  for (int k = 0; k < 140; ++k) {
+    double fade = fades[k % 7];
+    DrawSprite s = blob(real(-50, 850), real(-40, 520), k % 2 ? -1 : 1, k % 3 == 0 ? 1 : 0);
+    s.alpha = fade;
+    commands.push_back(s);
+    commands.push_back(DrawStretched{blob_, k % 2, real(-50, 850), real(-40, 520), 37, 23, kWhite, fade, Blend::normal});
   }
   EXPECT_TRUE(draws_alike(commands));
 }
