@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/real.h"
+#include "engine/view.h"
 
 namespace engine {
 
@@ -126,6 +128,15 @@ void Drawing::lines(std::vector<LineSegment> segments, Blend blend) {
     s.alpha = s.alpha > 1 ? 1 : s.alpha;  // clamp_alpha(), as no alpha left is 0 or below
   }
   canvas_.submit(DrawLines{std::move(segments), blend});
+}
+
+Box Drawing::line_area() const {
+  constexpr double kMargin = 3;  // the backend's 2 and room for rounding
+  if (target_ != kScreen) {
+    constexpr double kAll = std::numeric_limits<double>::infinity();
+    return {-kAll, -kAll, kAll, kAll};
+  }
+  return {view_x_ - kMargin, view_y_ - kMargin, view_x_ + kScreenWidth + kMargin, view_y_ + kScreenHeight + kMargin};
 }
 
 void Drawing::free_surface(SurfaceId surface) {

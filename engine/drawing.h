@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/canvas.h"
+#include "engine/geometry.h"
 #include "engine/sprite.h"
 
 namespace engine {
@@ -64,6 +65,10 @@ class Drawing {
   // Lines with their own colours and alphas (particle systems); the shared
   // state plays no part.
   void lines(std::vector<LineSegment> segments, Blend blend);
+  // Where in the room a line can still reach the screen: the 800 x 480 in
+  // view and a margin wider than the backend's, which drops lines wholly
+  // beyond an edge. Unbounded while a surface is the target.
+  Box line_area() const;
 
   // Transparent until drawn into, unless given a fill; kNoSurface beyond largest_surface().
   SurfaceId create_surface(int width, int height, Colour fill = kBlack, double fill_alpha = 0) {

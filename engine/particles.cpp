@@ -1,9 +1,16 @@
 #include "engine/particles.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <memory>
 #include <numbers>
 #include <type_traits>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "engine/drawing.h"
 
@@ -242,44 +249,104 @@ void Particles::draw(SystemId system, Drawing& drawing) const {
   draw_batch(s->rows, true, drawing);
 }
 
-// A line centred on each live particle, at its shown size and angle. One
-// plain loop down the columns: it runs for every drop of the rain, every frame.
+namespace {
+
+double half_length(double shown_size) { return std::max(0.0, shown_size) * kLineLength / 2; }
+
+// The columns that say whether a particle's line is drawn.
+struct Placed {
+  const int* age;
+  const int* life;
+  const double* x;
+  const double* y;
+  const double* shown_size;
+};
+
+// Alive, and its line not wholly beyond an edge of the area whatever its angle.
+bool shown(const Placed& rows, std::size_t i, const Box& area) {
+  double x = rows.x[i], y = rows.y[i], half = half_length(rows.shown_size[i]);
+  bool beyond = (x + half < area.left) | (x - half > area.right) | (y + half < area.top) | (y - half > area.bottom);
+  return (rows.age[i] < rows.life[i]) & !beyond;
+}
+
+// shown() of every row into `out`, two rows at a time where SSE2 is there:
+// the same comparisons, so the same answers, NaN included.
+void mark_shown(const Placed& rows, std::size_t n, const Box& area, std::uint8_t* out) {
+  std::size_t i = 0;
+#ifdef __SSE2__
+  const __m128d zero = _mm_setzero_pd(), length = _mm_set1_pd(kLineLength), halve = _mm_set1_pd(0.5);
+  const __m128d left = _mm_set1_pd(area.left), right = _mm_set1_pd(area.right), top = _mm_set1_pd(area.top),
+                bottom = _mm_set1_pd(area.bottom);
+  for (; i + 2 <= n; i += 2) {
+    // max(size, 0) is 0 for a NaN size, as std::max(0.0, size) is.
+    __m128d half = _mm_mul_pd(_mm_mul_pd(_mm_max_pd(_mm_loadu_pd(&rows.shown_size[i]), zero), length), halve);
+    __m128d x = _mm_loadu_pd(&rows.x[i]), y = _mm_loadu_pd(&rows.y[i]);
+    __m128d beyond_x = _mm_or_pd(_mm_cmplt_pd(_mm_add_pd(x, half), left), _mm_cmpgt_pd(_mm_sub_pd(x, half), right));
+    __m128d beyond_y = _mm_or_pd(_mm_cmplt_pd(_mm_add_pd(y, half), top), _mm_cmpgt_pd(_mm_sub_pd(y, half), bottom));
+    __m128d beyond = _mm_or_pd(beyond_x, beyond_y);
+    __m128i ages = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&rows.age[i]));
+    __m128i lives = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&rows.life[i]));
+    __m128i alive32 = _mm_cmplt_epi32(ages, lives);
+    __m128d alive = _mm_castsi128_pd(_mm_unpacklo_epi32(alive32, alive32));
+    int both = _mm_movemask_pd(_mm_andnot_pd(beyond, alive));
+    out[i] = static_cast<std::uint8_t>(both & 1);
+    out[i + 1] = static_cast<std::uint8_t>(both >> 1);
+  }
+#endif
+  for (; i < n; ++i) out[i] = shown(rows, i, area);
+}
+
+}  // namespace
+
+// A line centred on each live particle that can reach the screen, at its
+// shown size and angle. It runs for every drop of the rain, every frame, and
+// most of a level's rain is out of view: a first plain loop down the columns
+// keeps the rows to draw, and only those are laid out. A row is left out
+// when its line lies wholly beyond an edge of line_area() whatever its
+// angle, so never one that the backend would draw.
 void Particles::draw_batch(const Rows& rows, bool additive, Drawing& drawing) const {
   const ParticleType* only = entry(types_, rows.only_type);
   if (only && only->additive != additive) return;
   const std::size_t n = rows.size_of();
-  const int* age = rows.age.data();
-  const int* life = rows.life.data();
   const double* x = rows.x.data();
   const double* y = rows.y.data();
-  const double* shown_size = rows.shown_size.data();
-  const double* shown_angle = rows.shown_angle.data();
-  const double* heading = rows.heading.data();
-  const double* unit_x = rows.unit_x.data();
-  const double* unit_y = rows.unit_y.data();
-  const double* alpha = rows.alpha.data();
-  const Colour* colour = rows.colour.data();
-  // Every row is written and only the drawn advance: the dead lie scattered
-  // through the table, where a branch on them would guess wrong.
-  std::vector<LineSegment> segments(n);
-  LineSegment* out = segments.data();
-  auto write = [&](auto one_type) {
-    for (std::size_t i = 0; i < n; ++i) {
-      bool drawn = age[i] < life[i];
-      if constexpr (!one_type) drawn = drawn && types_[static_cast<std::size_t>(rows.type[i])]->additive == additive;
-      double half = std::max(0.0, shown_size[i]) * kLineLength / 2;
-      double ux = unit_x[i];
-      double uy = unit_y[i];
-      if (shown_angle[i] != heading[i]) [[unlikely]]
-        turned(shown_angle[i], ux, uy);
-      *out = {x[i] - half * ux, y[i] - half * uy, x[i] + half * ux, y[i] + half * uy, colour[i], alpha[i]};
-      out += drawn ? 1 : 0;
-    }
-  };
-  if (only) write(std::true_type{});
-  else write(std::false_type{});
-  segments.resize(static_cast<std::size_t>(out - segments.data()));
-  if (!segments.empty()) drawing.lines(std::move(segments), additive ? Blend::additive : Blend::normal);
+  const Box area = drawing.line_area();
+  // Which rows to draw, without a branch; then their numbers, skipping eight
+  // rows at a go where none is drawn, as most are not.
+  const Placed placed{rows.age.data(), rows.life.data(), rows.x.data(), rows.y.data(), rows.shown_size.data()};
+  // Left uninitialised, for they are written whole: n + 8 so that the last
+  // group of eight can be read as one.
+  std::unique_ptr<std::uint8_t[]> shows(new std::uint8_t[n + 8]);
+  std::fill_n(shows.get() + n, 8, std::uint8_t{0});
+  if (only) {
+    mark_shown(placed, n, area, shows.get());
+  } else {
+    for (std::size_t i = 0; i < n; ++i)
+      shows[i] = shown(placed, i, area) && types_[static_cast<std::size_t>(rows.type[i])]->additive == additive;
+  }
+  std::unique_ptr<std::uint32_t[]> kept(new std::uint32_t[n]);
+  std::uint32_t* next = kept.get();
+  for (std::size_t i = 0; i < n; i += 8) {
+    std::uint64_t eight;
+    std::memcpy(&eight, shows.get() + i, 8);
+    // Each shown row is a set bit: the lowest one's byte is its place.
+    for (; eight != 0; eight &= eight - 1)
+      *next++ = static_cast<std::uint32_t>(i + static_cast<std::size_t>(std::countr_zero(eight) / 8));
+  }
+  if (next == kept.get()) return;
+  std::vector<LineSegment> segments;
+  segments.reserve(static_cast<std::size_t>(next - kept.get()));
+  for (const std::uint32_t* k = kept.get(); k != next; ++k) {
+    std::size_t i = *k;
+    double half = half_length(rows.shown_size[i]);
+    double ux = rows.unit_x[i];
+    double uy = rows.unit_y[i];
+    if (rows.shown_angle[i] != rows.heading[i]) [[unlikely]]
+      turned(rows.shown_angle[i], ux, uy);
+    segments.push_back(
+        {x[i] - half * ux, y[i] - half * uy, x[i] + half * ux, y[i] + half * uy, rows.colour[i], rows.alpha[i]});
+  }
+  drawing.lines(std::move(segments), additive ? Blend::additive : Blend::normal);
 }
 
 ParticleTypeId Particles::create_type(const ParticleType& settings) { return append(types_, settings); }

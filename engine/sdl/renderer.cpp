@@ -311,9 +311,10 @@ void Renderer::paint(const DrawLineStrip& strip) {
   SDL_RenderDrawLinesF(renderer_, points.data(), static_cast<int>(points.size()));
 }
 
-// Rain: thousands of short lines, most of them outside the view. A line
-// wholly beyond one edge of the drawing area, by more than the pixel a
-// scaled endpoint can cover, is not sent; the colour is set only when it
+// Rain: hundreds of short lines a frame. A line wholly beyond one edge of
+// the drawing area, by more than the pixel a scaled endpoint can cover, is
+// not sent (the drawing already leaves out most such lines on the screen,
+// none on a surface); the colour is set only when it
 // changes, so a batch of one colour costs one queued line per drop.
 void Renderer::paint(const DrawLines& lines) {
   SDL_Rect area = drawing_area();

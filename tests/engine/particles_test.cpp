@@ -279,9 +279,16 @@ TEST_F(ParticlesTest, DrawIsOneAdditiveBatchAlongTheMotionAndLeavesTheStateAlone
   ASSERT_EQ(canvas.commands().size(), 1u);
   const auto& batch = std::get<DrawLines>(canvas.commands()[0]);
   EXPECT_EQ(batch.blend, Blend::additive);
-  ASSERT_EQ(batch.segments.size(), 2500u);
-  Particle p = particles_.particles(rain)[0];
+  // Of 2,500 drops over 6,000 px, those in the 800 px in view.
+  ASSERT_GT(batch.segments.size(), 150u);
+  ASSERT_LT(batch.segments.size(), 600u);
   const LineSegment& s = batch.segments[0];
+  Particle p;
+  for (const Particle& q : particles_.particles(rain)) {
+    if (std::abs(q.x - 1000 - (s.x1 + s.x2) / 2) > 1e-9) continue;
+    p = q;
+    break;
+  }
   EXPECT_NEAR((s.x1 + s.x2) / 2, p.x - 1000, 1e-9);
   EXPECT_NEAR((s.y1 + s.y2) / 2, p.y, 1e-9);
   EXPECT_NEAR(std::hypot(s.x2 - s.x1, s.y2 - s.y1), p.size * kLineLength, 1e-9);
@@ -302,7 +309,7 @@ TEST_F(ParticlesTest, TheDeadAreNeitherCountedListedNorDrawnAndTheRestKeepTheirO
   t.life_max = 12;
   SystemId system = particles_.create_system(0);
   EmitterId emitter = particles_.create_emitter(system);
-  particles_.region(emitter, 0, 1000, 0, 0, RegionShape::rectangle);
+  particles_.region(emitter, 0, 700, 0, 0, RegionShape::rectangle);  // on the screen throughout
   particles_.burst(emitter, particles_.create_type(t), 400);
   std::vector<Particle> born = particles_.particles(system);
 
@@ -324,6 +331,45 @@ TEST_F(ParticlesTest, TheDeadAreNeitherCountedListedNorDrawnAndTheRestKeepTheirO
     particles_.draw(system, drawing);
     std::size_t drawn = canvas.commands().empty() ? 0 : std::get<DrawLines>(canvas.commands()[0]).segments.size();
     EXPECT_EQ(drawn, expected.size()) << "step " << k;
+  }
+}
+
+// A line that lies wholly beyond an edge of the screen whatever its angle,
+// by more than the backend's margin of 2 px and a pixel more, is not sent;
+// a surface, whose size the drawing does not keep, is sent every line.
+TEST_F(ParticlesTest, OnlyLinesThatCanReachTheScreenAreSent) {
+  ParticleType flat = moving(0, 0, 0, 10);
+  flat.size = {0.5, 0.5, 0, 0};  // level and 32 px long: 16 to each side of its centre
+  struct Case {
+    double x, y;
+    bool to_surface;
+    bool sent;
+  };
+  const Case cases[] = {
+      {400, 240, false, true},  {-20, 240, false, false}, {-18, 240, false, true}, {820, 240, false, false},
+      {818, 240, false, true},  {400, -20, false, false}, {400, -18, false, true}, {400, 500, false, false},
+      {400, 498, false, true},  {-500, 240, true, true},  {400, 2000, true, true},
+  };
+  for (const Case& c : cases) {
+    Particles particles(random_);
+    SystemId system = particles.create_system(0);
+    EmitterId emitter = particles.create_emitter(system);
+    particles.region(emitter, c.x + 100, c.x + 100, c.y + 50, c.y + 50, RegionShape::rectangle);
+    particles.burst(emitter, particles.create_type(flat), 1);
+    particles.update(system);
+    Catalogue catalogue;
+    RecordingCanvas canvas;
+    Drawing drawing(canvas, catalogue);
+    drawing.begin_frame();
+    drawing.set_view(100, 50);
+    if (c.to_surface) {
+      ASSERT_TRUE(drawing.set_target(drawing.create_surface(64, 64)));
+    }
+    std::size_t sent = 0;
+    particles.draw(system, drawing);
+    for (const DrawCommand& command : canvas.commands())
+      if (const auto* lines = std::get_if<DrawLines>(&command)) sent += lines->segments.size();
+    EXPECT_EQ(sent, c.sent ? 1u : 0u) << "a line centred at " << c.x << ", " << c.y << (c.to_surface ? " on a surface" : "");
   }
 }
 

@@ -29,7 +29,7 @@ Order order_of(GameTest& t) {
       if (s->sprite == key) o.keys.push_back(k);
     }
     if (const auto* l = std::get_if<engine::DrawLines>(&commands[k]))
-      if (l->blend == engine::Blend::additive && l->segments.size() >= 1000) o.rain.push_back(k);
+      if (l->blend == engine::Blend::additive && l->segments.size() >= 100) o.rain.push_back(k);  // the drops in view
   }
   return o;
 }

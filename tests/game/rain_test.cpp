@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <variant>
 #include <vector>
 
@@ -61,10 +62,11 @@ TEST(Rain, ALevelFrameDrawsItAsOneAdditiveBatchOfItsDrops) {
       EXPECT_EQ(l->blend, engine::Blend::additive);
     }
   EXPECT_EQ(batches, 1u);
-  EXPECT_GE(lines, 1000u);
+  EXPECT_GE(lines, 200u) << "the drops in view, of some 3,750 over the 6,000 px of the room";
 }
 
-// It is tied to the room: the view scrolls over it, and it falls all along.
+// It is tied to the room: the view scrolls over it, and it falls all along;
+// only the drops whose lines can reach the screen are sent to be drawn.
 TEST(Rain, TheViewScrollsOverTheRain) {
   GameTest t;
   t.start_without_spawner();
@@ -76,13 +78,26 @@ TEST(Rain, TheViewScrollsOverTheRain) {
   for (const auto& command : t.canvas.commands())
     if (const auto* l = std::get_if<engine::DrawLines>(&command)) drops = l;
   ASSERT_NE(drops, nullptr);
-  auto particles = t.world.particles().particles(rain_system(t));
-  ASSERT_EQ(drops->segments.size(), particles.size());
-  const engine::LineSegment& s = drops->segments[0];
-  EXPECT_NEAR((s.x1 + s.x2) / 2, particles[0].x - vx, 1e-9);
-  int in_view = 0;
-  for (const engine::LineSegment& d : drops->segments) in_view += d.x1 >= 0 && d.x1 < 800 ? 1 : 0;
-  EXPECT_GT(in_view, 200);
+  // A drop's line is at most 0.2 x 64 px long: one whose centre is on the
+  // screen is drawn, one 20 px beyond every edge is not.
+  std::vector<engine::Particle> on_screen;
+  std::size_t near = 0;
+  for (const engine::Particle& p : t.world.particles().particles(rain_system(t))) {
+    double sx = p.x - vx;
+    if (sx >= 0 && sx <= 800 && p.y >= 0 && p.y <= 480) on_screen.push_back(p);
+    if (sx >= -20 && sx <= 820 && p.y >= -20 && p.y <= 500) ++near;
+  }
+  EXPECT_GT(on_screen.size(), 200u);
+  EXPECT_GE(drops->segments.size(), on_screen.size());
+  EXPECT_LE(drops->segments.size(), near);
+  for (const engine::LineSegment& d : drops->segments) {
+    double mx = (d.x1 + d.x2) / 2, my = (d.y1 + d.y2) / 2;
+    ASSERT_TRUE(mx >= -20 && mx <= 820 && my >= -20 && my <= 500) << "a drop drawn at " << mx << ", " << my;
+  }
+  const engine::LineSegment& first = drops->segments[0];
+  bool found = false;
+  for (const engine::Particle& p : on_screen) found = found || std::abs((first.x1 + first.x2) / 2 - (p.x - vx)) < 1e-9;
+  EXPECT_TRUE(found) << "segments are in screen space";
 }
 
 TEST(Rain, ItsSystemGoesOnceWhetherTheRainOrTheRoomEndsFirst) {
