@@ -16,12 +16,14 @@
 #include "engine/sdl/renderer.h"
 #include "engine/sdl/soft_screen.h"
 #include "font_pictures.h"
+#include "screen_states.h"
 #include "sdl_owners.h"
 
 namespace {
 
 using engine::testing::SurfaceDeleter;
 using engine::testing::RendererDeleter;
+using engine::testing::ScreenState;
 
 using namespace engine;
 using engine::sdl::Renderer;
@@ -136,14 +138,6 @@ std::vector<DrawGradientCircle> random_discs(int count) {
   return discs;
 }
 
-struct ScreenState {
-  const char* name;
-  std::optional<SDL_Rect> viewport;
-  std::optional<SDL_Rect> clip;  // inside the viewport
-};
-
-void PrintTo(const ScreenState& state, std::ostream* out) { *out << state.name; }
-
 class SoftGlowStateTest : public SoftGlowTest, public ::testing::WithParamInterface<ScreenState> {
  protected:
   void SetUp() override {
@@ -183,13 +177,7 @@ TEST_P(SoftGlowStateTest, RepeatedDiscsAddWhatSdlAdds) {
   EXPECT_TRUE(draws_alike(commands));
 }
 
-INSTANTIATE_TEST_SUITE_P(States, SoftGlowStateTest,
-                         ::testing::Values(ScreenState{"whole", std::nullopt, std::nullopt},
-                                           ScreenState{"letterbox", SDL_Rect{37, 21, 700, 420}, std::nullopt},
-                                           ScreenState{"clip", std::nullopt, SDL_Rect{101, 83, 333, 217}},
-                                           ScreenState{"both", SDL_Rect{60, 10, 640, 460},
-                                                       SDL_Rect{-20, 40, 500, 300}}),
-                         [](const auto& state) { return std::string(state.param.name); });
+INSTANTIATE_TEST_SUITE_P(States, SoftGlowStateTest, engine::testing::screen_states(), engine::testing::screen_state_name);
 
 // Normal blending, a coloured rim and a surface's own target stay with SDL,
 // and so does a screen it was not told about: these still draw as before.

@@ -13,12 +13,14 @@
 
 #include "engine/sdl/renderer.h"
 #include "font_pictures.h"
+#include "screen_states.h"
 #include "sdl_owners.h"
 
 namespace {
 
 using namespace engine;
 using engine::sdl::Renderer;
+using engine::testing::ScreenState;
 
 using SurfacePtr = std::unique_ptr<SDL_Surface, engine::testing::SurfaceDeleter>;
 using SdlRendererPtr = std::unique_ptr<SDL_Renderer, engine::testing::RendererDeleter>;
@@ -48,14 +50,6 @@ class BlobPictures final : public Pictures {
   FontSpec font(std::string_view) const override { return {}; }
   Sound sound(std::string_view) const override { return {}; }
 };
-
-struct ScreenState {
-  const char* name;
-  std::optional<SDL_Rect> viewport;
-  std::optional<SDL_Rect> clip;
-};
-
-void PrintTo(const ScreenState& state, std::ostream* out) { *out << state.name; }
 
 // The same software screen drawn by a renderer that knows its surface and
 // one that leaves every copy to SDL.
@@ -194,12 +188,6 @@ TEST_P(SoftSpriteTest, BlendedFillsAsSdlFills) {
   EXPECT_TRUE(draws_alike(commands));
 }
 
-INSTANTIATE_TEST_SUITE_P(States, SoftSpriteTest,
-                         ::testing::Values(ScreenState{"whole", std::nullopt, std::nullopt},
-                                           ScreenState{"letterbox", SDL_Rect{37, 21, 700, 420}, std::nullopt},
-                                           ScreenState{"clip", std::nullopt, SDL_Rect{101, 83, 333, 217}},
-                                           ScreenState{"both", SDL_Rect{60, 10, 640, 460},
-                                                       SDL_Rect{-20, 40, 500, 300}}),
-                         [](const auto& state) { return std::string(state.param.name); });
+INSTANTIATE_TEST_SUITE_P(States, SoftSpriteTest, engine::testing::screen_states(), engine::testing::screen_state_name);
 
 }  // namespace
