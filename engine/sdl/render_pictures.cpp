@@ -53,7 +53,6 @@ const SoftPicture* PictureCache::soft(SDL_Texture* texture) const {
   auto found = soft_.find(texture);
   return found == soft_.end() ? nullptr : found->second;
 }
-}
 
 bool PictureCache::holds(const PictureKey& picture) const {
   auto found = entries_.find(picture);
