@@ -63,6 +63,7 @@ Handle World::create(TypeId type, double x, double y) {
   inst->persistent = info.def.persistent;
   slots_[slot].inst = std::move(made);
   order_.push_back(inst);
+  order_events_.push_back(info.events);
   if (by_type_.size() < static_cast<std::size_t>(types_.count())) {
     by_type_.resize(static_cast<std::size_t>(types_.count()));
     grids_.resize(static_cast<std::size_t>(types_.count()));
@@ -155,11 +156,19 @@ void World::reclaim() {
   std::erase_if(timed_, [](Instance* i) { return !i->live_; });
   std::erase_if(draw_list_, [](const DrawEntry& e) { return !e.inst->live_; });
   std::vector<Instance*> dead;
-  std::erase_if(order_, [&dead](Instance* i) {
-    if (i->live_) return false;
-    dead.push_back(i);
-    return true;
-  });
+  std::size_t kept = 0;
+  for (std::size_t k = 0; k < order_.size(); ++k) {
+    Instance* i = order_[k];
+    if (!i->live_) {
+      dead.push_back(i);
+      continue;
+    }
+    order_[kept] = i;
+    order_events_[kept] = order_events_[k];
+    ++kept;
+  }
+  order_.resize(kept);
+  order_events_.resize(kept);
   for (Instance* i : dead) {
     Handle h = i->handle_;
     grids_[static_cast<std::size_t>(i->type_)].remove(h.slot);

@@ -184,6 +184,9 @@ class World {
   std::vector<Slot> slots_;
   std::vector<std::uint32_t> free_slots_;
   std::vector<Instance*> order_;                // creation order, reclaimed between frames
+  // Beside order_, each one's type's events: a pass for an event reads this
+  // packed list and touches only the instances that have it.
+  std::vector<std::uint32_t> order_events_;
   std::vector<std::vector<Instance*>> by_type_;  // per type, creation order
   std::vector<SpatialGrid> grids_;               // per type
   std::vector<char> grid_kept_;                  // per type: looked for, so its grid is kept

@@ -27,20 +27,21 @@ void World::step() {
     reclaim();
     return;
   }
-  auto each_now = [this](auto&& event) {
+  auto each_now = [this](std::uint32_t kind, auto&& event) {
     std::size_t n = order_.size();
     for (std::size_t k = 0; k < n; ++k) {
+      if (!(order_events_[k] & kind)) continue;
       Instance* i = order_[k];
       if (i->live_ && i->active_) event(*i);
     }
   };
-  each_now([](Instance& i) { i.on_begin_step(); });
+  each_now(events::kBeginStep, [](Instance& i) { i.on_begin_step(); });
   run_timers();
   run_input();
-  each_now([](Instance& i) { i.on_step(); });
+  each_now(events::kStep, [](Instance& i) { i.on_step(); });
   run_motion();
   run_collisions();
-  each_now([](Instance& i) { i.on_end_step(); });
+  each_now(events::kEndStep, [](Instance& i) { i.on_end_step(); });
   update_particles();
   follow_view();
   cover_ = fade_in_left_ > 0 ? static_cast<double>(fade_in_left_--) / fade_half_ : 0.0;
@@ -91,21 +92,23 @@ void World::add_timed(Instance& inst) {
 
 void World::run_input() {
   std::size_t n = order_.size();
-  auto dispatch = [&](const std::vector<int>& codes, auto&& event) {
+  auto dispatch = [&](const std::vector<int>& codes, std::uint32_t kind, auto&& event) {
     for (int code : codes) {
       for (std::size_t k = 0; k < n; ++k) {
+        if (!(order_events_[k] & kind)) continue;
         Instance* i = order_[k];
         if (i->live_ && i->active_) event(*i, code);
       }
     }
   };
-  dispatch(input_.held_codes(), [](Instance& i, int c) { i.on_key_held(c); });
-  dispatch(input_.pressed_codes(), [](Instance& i, int c) { i.on_key_pressed(c); });
-  dispatch(input_.released_codes(), [](Instance& i, int c) { i.on_key_released(c); });
-  auto touch = [&](const std::vector<Point>& points, auto&& event) {
+  dispatch(input_.held_codes(), events::kKeyHeld, [](Instance& i, int c) { i.on_key_held(c); });
+  dispatch(input_.pressed_codes(), events::kKeyPressed, [](Instance& i, int c) { i.on_key_pressed(c); });
+  dispatch(input_.released_codes(), events::kKeyReleased, [](Instance& i, int c) { i.on_key_released(c); });
+  auto touch = [&](const std::vector<Point>& points, std::uint32_t kind, auto&& event) {
     for (Point p : points) {
       Point r = view_.to_room(p.x, p.y);
       for (std::size_t k = 0; k < n; ++k) {
+        if (!(order_events_[k] & kind)) continue;
         Instance* i = order_[k];
         if (!i->live_ || !i->active_) continue;
         Shape s = i->shape();
@@ -113,8 +116,8 @@ void World::run_input() {
       }
     }
   };
-  touch(input_.touch_presses(), [](Instance& i) { i.on_touch_pressed(); });
-  touch(input_.touch_releases(), [](Instance& i) { i.on_touch_released(); });
+  touch(input_.touch_presses(), events::kTouchPressed, [](Instance& i) { i.on_touch_pressed(); });
+  touch(input_.touch_releases(), events::kTouchReleased, [](Instance& i) { i.on_touch_released(); });
 }
 
 void World::run_motion() {
@@ -154,7 +157,7 @@ void World::run_collisions() {
       }
       hits_scratch_.swap(hits);
     }
-    if (i->live_ && i->active_ && outside_room(*i)) i->on_outside_room();
+    if ((order_events_[k] & events::kOutsideRoom) && i->live_ && i->active_ && outside_room(*i)) i->on_outside_room();
   }
 }
 
