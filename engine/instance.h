@@ -141,6 +141,24 @@ class Instance {
   void apply_motion();          // friction, gravity; position is moved by the world
   bool advance_animation();     // true when a pass ended
 
+  // Instances lie scattered over the heap, so a pass over thousands of them
+  // waits on memory for each: a pass asks for the one some places ahead, and
+  // the wait overlaps the work on this one. The state reaches up to the kept
+  // box, all the motion, collision and drawing passes read.
+  void prefetch_state() const {
+    const char* end = reinterpret_cast<const char*>(&box_known_);
+    for (const char* p = reinterpret_cast<const char*>(this); p < end; p += 64) __builtin_prefetch(p);
+    __builtin_prefetch(end);
+  }
+  void prefetch_timers() const {
+    __builtin_prefetch(&live_);
+    __builtin_prefetch(&timers_.front());
+    __builtin_prefetch(&timers_.back());
+    __builtin_prefetch(&timer_set_in_.front());
+    __builtin_prefetch(&timer_set_in_.back());
+    __builtin_prefetch(&armed_);
+  }
+
   World* world_ = nullptr;
   const TypeInfo* info_ = nullptr;
   Handle handle_;

@@ -158,6 +158,9 @@ class World {
   void update_particles();
   bool particle_owner_active(SystemId system) const;
 
+  // How far ahead a pass over instances asks for the next ones' memory.
+  static constexpr std::size_t kAhead = 8;
+
   void mark_dirty(Instance& inst);
   void refresh_grids();
   void keep_grid(TypeId type);

@@ -30,6 +30,7 @@ void World::step() {
   auto each_now = [this](std::uint32_t kind, auto&& event) {
     std::size_t n = order_.size();
     for (std::size_t k = 0; k < n; ++k) {
+      if (k + kAhead < n && (order_events_[k + kAhead] & kind)) order_[k + kAhead]->prefetch_state();
       if (!(order_events_[k] & kind)) continue;
       Instance* i = order_[k];
       if (i->live_ && i->active_) event(*i);
@@ -57,7 +58,10 @@ void World::step() {
 // fire a frame early.
 void World::run_timers() {
   timed_pass_.assign(timed_.begin(), timed_.end());
-  for (Instance* i : timed_pass_) {
+  std::size_t n = timed_pass_.size();
+  for (std::size_t k = 0; k < n; ++k) {
+    if (k + kAhead < n) timed_pass_[k + kAhead]->prefetch_timers();
+    Instance* i = timed_pass_[k];
     for (int t = 0; t < kTimerCount; ++t) {
       if (!i->live_ || !i->active_) break;
       // Straight to the next armed timer, read afresh: a handler may have
@@ -124,6 +128,7 @@ void World::run_motion() {
   bool solids = !types_.solid_types().empty();
   std::size_t n = order_.size();
   for (std::size_t k = 0; k < n; ++k) {
+    if (k + kAhead < n) order_[k + kAhead]->prefetch_state();
     Instance* i = order_[k];
     if (!i->live_ || !i->active_) continue;
     i->apply_motion();
@@ -139,6 +144,7 @@ void World::run_motion() {
 void World::run_collisions() {
   std::size_t n = order_.size();
   for (std::size_t k = 0; k < n; ++k) {
+    if (k + kAhead < n) order_[k + kAhead]->prefetch_state();
     Instance* i = order_[k];
     if (!i->live_ || !i->active_) continue;
     for (TypeId other : i->info_->collides_with) {
