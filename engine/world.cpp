@@ -64,6 +64,7 @@ Handle World::create(TypeId type, double x, double y) {
   slots_[slot].inst = std::move(made);
   order_.push_back(inst);
   order_events_.push_back(info.events);
+  fresh_.push_back(inst);
   if (by_type_.size() < static_cast<std::size_t>(types_.count())) {
     by_type_.resize(static_cast<std::size_t>(types_.count()));
     grids_.resize(static_cast<std::size_t>(types_.count()));
@@ -85,7 +86,7 @@ Instance* World::get(Handle h) const {
 void World::destroy(Instance& inst) {
   if (!inst.live_) return;
   inst.live_ = false;
-  has_dead_ = true;
+  dead_.push_back(&inst);
   mark_dirty(inst);
   inst.on_destroy();
 }
@@ -148,27 +149,62 @@ void World::reactivate_all() {
     if (i->live_) i->active_ = true;
 }
 
-void World::reclaim() {
-  refresh_grids();
-  if (!has_dead_) return;
-  has_dead_ = false;
-  for (auto& list : by_type_) std::erase_if(list, [](Instance* i) { return !i->live_; });
-  std::erase_if(timed_, [](Instance* i) { return !i->live_; });
-  std::erase_if(draw_list_, [](const DrawEntry& e) { return !e.inst->live_; });
-  std::vector<Instance*> dead;
-  std::size_t kept = 0;
-  for (std::size_t k = 0; k < order_.size(); ++k) {
-    Instance* i = order_[k];
-    if (!i->live_) {
-      dead.push_back(i);
+namespace {
+
+// Drops `gone` from `list`: both are in creation order and every one of
+// gone is in the list, so the living are never read.
+template <class Keep>
+void sweep(std::vector<Instance*>& list, const std::vector<Instance*>& gone, Keep&& keep) {
+  std::size_t d = 0, kept = 0;
+  for (std::size_t k = 0; k < list.size(); ++k) {
+    if (d < gone.size() && list[k] == gone[d]) {
+      ++d;
       continue;
     }
-    order_[kept] = i;
-    order_events_[kept] = order_events_[k];
-    ++kept;
+    keep(kept, k);
+    list[kept++] = list[k];
   }
-  order_.resize(kept);
-  order_events_.resize(kept);
+  if (d != gone.size()) throw std::logic_error("a dead instance was not where it was kept");
+  list.resize(kept);
+}
+
+void sweep(std::vector<Instance*>& list, const std::vector<Instance*>& gone) {
+  sweep(list, gone, [](std::size_t, std::size_t) {});
+}
+
+}  // namespace
+
+// Thousands live and a few hundred die each frame: the lists are swept
+// against the dead, in creation order, rather than asking every member.
+void World::reclaim() {
+  refresh_grids();
+  if (dead_.empty()) return;
+  std::vector<Instance*> dead;
+  dead.swap(dead_);
+  auto by_serial = [](const Instance* a, const Instance* b) { return a->serial_ < b->serial_; };
+  std::sort(dead.begin(), dead.end(), by_serial);
+  sweep(order_, dead, [this](std::size_t to, std::size_t from) { order_events_[to] = order_events_[from]; });
+  order_events_.resize(order_.size());
+  std::vector<Instance*> gone;
+  auto of_type = [&](auto&& pick) {
+    gone.clear();
+    for (Instance* i : dead)
+      if (pick(*i)) gone.push_back(i);
+  };
+  std::vector<TypeId> types;
+  for (Instance* i : dead) types.push_back(i->type_);
+  std::sort(types.begin(), types.end());
+  types.erase(std::unique(types.begin(), types.end()), types.end());
+  for (TypeId t : types) {
+    of_type([t](const Instance& i) { return i.type_ == t; });
+    sweep(by_type_[static_cast<std::size_t>(t)], gone);
+  }
+  of_type([](const Instance& i) { return i.timed_; });
+  sweep(timed_, gone);
+  // Those that died after the draw list was settled are still in it.
+  if (std::any_of(dead.begin(), dead.end(), [](const Instance* i) { return i->in_draw_list_; }))
+    std::erase_if(draw_list_, [](const DrawEntry& e) { return !e.inst->live_; });
+  std::erase_if(fresh_, [](const Instance* i) { return !i->live_; });
   for (Instance* i : dead) {
     Handle h = i->handle_;
     grids_[static_cast<std::size_t>(i->type_)].remove(h.slot);

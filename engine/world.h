@@ -200,8 +200,10 @@ class World {
     double depth;
     std::uint64_t serial;
     Instance* inst;
+    bool shown;  // drawn this frame: live, active and visible when the list was settled
   };
   std::vector<DrawEntry> draw_list_;  // by depth, deepest first, ties in creation order
+  std::vector<Instance*> fresh_;      // made since the list was last settled, creation order
   std::vector<DrawEntry> draw_moved_;
   std::vector<DrawEntry> draw_merged_;
   std::vector<DrawEntry> draw_now_;
@@ -210,7 +212,7 @@ class World {
   std::vector<Instance*> hits_scratch_;
   std::uint64_t next_serial_ = 1;
   std::uint64_t frames_ = 0;
-  bool has_dead_ = false;
+  std::vector<Instance*> dead_;  // killed since the last reclaim, in the order they died
 
   enum class Change { none, go, restart, end };
   Change change_ = Change::none;

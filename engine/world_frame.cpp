@@ -187,22 +187,36 @@ void World::update_particles() {
 
 // The list stays sorted from frame to frame: the dead leave it, and only
 // the new and those whose depth changed are sorted, then merged back in.
+// The same pass notes who is shown, so the draw pass reads only the list.
 void World::update_draw_list() {
   auto deeper = [](const DrawEntry& a, const DrawEntry& b) {
     return a.depth > b.depth || (a.depth == b.depth && a.serial < b.serial);
   };
   draw_moved_.clear();
-  std::erase_if(draw_list_, [this](const DrawEntry& e) {
-    if (!e.inst->live_) return true;
-    if (e.inst->depth == e.depth) return false;
-    draw_moved_.push_back({e.inst->depth, e.serial, e.inst});
-    return true;
-  });
-  for (Instance* i : order_) {
-    if (i->in_draw_list_ || !i->live_) continue;
-    i->in_draw_list_ = true;
-    draw_moved_.push_back({i->depth, i->serial_, i});
+  std::size_t n = draw_list_.size(), kept = 0;
+  for (std::size_t k = 0; k < n; ++k) {
+    if (k + kAhead < n) draw_list_[k + kAhead].inst->prefetch_state();
+    DrawEntry e = draw_list_[k];
+    Instance* i = e.inst;
+    if (!i->live_) {
+      i->in_draw_list_ = false;
+      continue;
+    }
+    e.shown = i->active_ && i->visible;
+    if (i->depth != e.depth) {
+      e.depth = i->depth;
+      draw_moved_.push_back(e);
+      continue;
+    }
+    draw_list_[kept++] = e;
   }
+  draw_list_.resize(kept);
+  for (Instance* i : fresh_) {
+    if (!i->live_) continue;
+    i->in_draw_list_ = true;
+    draw_moved_.push_back({i->depth, i->serial_, i, i->active_ && i->visible});
+  }
+  fresh_.clear();
   if (draw_moved_.empty()) return;
   std::sort(draw_moved_.begin(), draw_moved_.end(), deeper);
   draw_merged_.clear();
@@ -233,8 +247,11 @@ void World::draw_all() {
   // still remove or deactivate one drawn after it.
   draw_now_.clear();
   for (const DrawEntry& e : draw_list_)
-    if (e.inst->live_ && e.inst->active_ && e.inst->visible) draw_now_.push_back(e);
-  for (const DrawEntry& e : draw_now_) {
+    if (e.shown) draw_now_.push_back(e);
+  std::size_t n = draw_now_.size();
+  for (std::size_t k = 0; k < n; ++k) {
+    if (k + kAhead < n) draw_now_[k + kAhead].inst->prefetch_state();
+    const DrawEntry& e = draw_now_[k];
     draw_systems_deeper_than(e.depth, false);
     if (e.inst->live_ && e.inst->active_) e.inst->on_draw(drawing_);
   }
