@@ -41,10 +41,15 @@ void Instance::set_position(double px, double py) {
   if (px == x_ && py == y_) return;
   x_ = px;
   y_ = py;
-  shape_changed();
+  moved();
 }
 
 void Instance::shape_changed() {
+  ++form_;
+  moved();
+}
+
+void Instance::moved() {
   box_known_ = false;
   if (world_ && live_) world_->mark_dirty(*this);
 }

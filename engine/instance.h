@@ -136,7 +136,8 @@ class Instance {
   void components_changed();
   void aim();
   void polar_changed();
-  void shape_changed();
+  void shape_changed();  // sprite, mask or scale: the form
+  void moved();
   void keep_bounds() const;
   void apply_motion();          // friction, gravity; position is moved by the world
   bool advance_animation();     // true when a pass ended
@@ -144,9 +145,9 @@ class Instance {
   // Instances lie scattered over the heap, so a pass over thousands of them
   // waits on memory for each: a pass asks for the one some places ahead, and
   // the wait overlaps the work on this one. The state reaches up to the kept
-  // box, all the motion, collision and drawing passes read.
+  // box and the kept contacts, all the motion, collision and drawing passes read.
   void prefetch_state() const {
-    const char* end = reinterpret_cast<const char*>(&box_known_);
+    const char* end = reinterpret_cast<const char*>(&contacts_.back().hits.back());
     for (const char* p = reinterpret_cast<const char*>(this); p < end; p += 64) __builtin_prefetch(p);
     __builtin_prefetch(end);
   }
@@ -179,6 +180,18 @@ class Instance {
   double xscale_ = 1, yscale_ = 1;
   mutable Box box_;
   mutable bool box_known_ = false;
+  std::uint32_t form_ = 0;  // counts changes of sprite, mask and scale
+  // What a contact query against a family found, kept while this shape
+  // stands where it stood and that family has not changed.
+  struct Contacts {
+    double x = 0, y = 0;
+    std::uint32_t form = 0;
+    TypeId other = kNoType;
+    std::uint64_t epoch = 0;  // the family's when found; 0: nothing kept
+    std::uint32_t count = 0;
+    std::array<Instance*, 2> hits{};
+  };
+  std::array<Contacts, 2> contacts_;  // at the end of this frame's move, and where it stands
   std::array<double, kTimerCount> timers_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
   std::array<std::uint64_t, kTimerCount> timer_set_in_{};  // frame of the last set_timer
   std::uint16_t armed_ = 0;  // bit k: timer k counts (timers_[k] >= 0), so the timer pass skips the rest

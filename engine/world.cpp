@@ -69,6 +69,7 @@ Handle World::create(TypeId type, double x, double y) {
     by_type_.resize(static_cast<std::size_t>(types_.count()));
     grids_.resize(static_cast<std::size_t>(types_.count()));
     grid_kept_.resize(static_cast<std::size_t>(types_.count()));
+    grid_epoch_.resize(static_cast<std::size_t>(types_.count()), 1);
   }
   by_type_[static_cast<std::size_t>(type)].push_back(inst);
   mark_dirty(*inst);
@@ -142,11 +143,13 @@ std::vector<Instance*> World::instances() const {
 void World::deactivate_all_except(const Instance& keep) {
   for (Instance* i : order_)
     if (i->live_ && i != &keep) i->active_ = false;
+  for (auto& e : grid_epoch_) ++e;
 }
 
 void World::reactivate_all() {
   for (Instance* i : order_)
     if (i->live_) i->active_ = true;
+  for (auto& e : grid_epoch_) ++e;
 }
 
 namespace {
@@ -227,6 +230,7 @@ void World::refresh_grids() {
   for (Instance* i : dirty_) {
     i->grid_dirty_ = false;
     if (!grid_kept_[static_cast<std::size_t>(i->type_)]) continue;
+    ++grid_epoch_[static_cast<std::size_t>(i->type_)];
     SpatialGrid& g = grids_[static_cast<std::size_t>(i->type_)];
     Shape s = i->shape();
     if (i->live_ && s.sprite) g.set(i->handle_.slot, i->bounds());
@@ -241,6 +245,7 @@ void World::keep_grid(TypeId type) {
   auto t = static_cast<std::size_t>(type);
   if (grid_kept_[t]) return;
   grid_kept_[t] = true;
+  ++grid_epoch_[t];
   for (Instance* i : by_type_[t]) {
     Shape s = i->shape();
     if (i->live_ && s.sprite) grids_[t].set(i->handle_.slot, i->bounds());

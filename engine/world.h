@@ -167,6 +167,8 @@ class World {
   template <class F>
   void candidates(TypeId type, const Box& area, F&& f);
   bool blocked_by_solid(Instance& inst);
+  std::uint64_t family_epoch(TypeId type);
+  void touching(Instance& self, Instance::Contacts& kept, TypeId other, std::vector<Instance*>& out);
 
   const Catalogue& art_;
   Services& services_;
@@ -193,6 +195,9 @@ class World {
   std::vector<std::vector<Instance*>> by_type_;  // per type, creation order
   std::vector<SpatialGrid> grids_;               // per type
   std::vector<char> grid_kept_;                  // per type: looked for, so its grid is kept
+  // Per type, moved on whenever a kept grid's member changes, comes, goes or
+  // changes activity: kept contacts hold while their family's sum stays.
+  std::vector<std::uint64_t> grid_epoch_;
   std::vector<Instance*> dirty_;
   std::vector<Instance*> timed_;  // those with a timer armed since their last pass, creation order
   std::vector<Instance*> timed_pass_;
@@ -210,6 +215,7 @@ class World {
   void update_draw_list();
   std::vector<std::uint32_t> keys_scratch_;
   std::vector<Instance*> hits_scratch_;
+  std::vector<Instance*> walls_scratch_;
   std::uint64_t next_serial_ = 1;
   std::uint64_t frames_ = 0;
   std::vector<Instance*> dead_;  // killed since the last reclaim, in the order they died

@@ -134,8 +134,15 @@ void World::run_motion() {
     i->apply_motion();
     if (i->hspeed_ != 0 || i->vspeed_ != 0) {
       double px = i->x_, py = i->y_;
+      Box box = i->box_;
+      bool box_known = i->box_known_;
       i->set_position(px + i->hspeed_, py + i->vspeed_);
-      if (solids && !i->solid && blocked_by_solid(*i)) i->set_position(px, py);
+      if (solids && !i->solid && blocked_by_solid(*i)) {
+        // Back where it stood in the same form: the box it had still holds.
+        i->set_position(px, py);
+        i->box_ = box;
+        i->box_known_ = box_known;
+      }
     }
     if (i->advance_animation()) i->on_animation_end();
   }
@@ -151,7 +158,7 @@ void World::run_collisions() {
       // A collision event may ask for contacts itself: it gets a buffer of its own.
       std::vector<Instance*> hits;
       hits.swap(hits_scratch_);
-      all_meeting(*i, i->x_, i->y_, other, hits);
+      touching(*i, i->contacts_[1], other, hits);
       Instance* wall = i->blocked_frame_ == frames_ ? get(i->blocked_by_) : nullptr;
       if (wall && wall->is_a(other) && std::find(hits.begin(), hits.end(), wall) == hits.end()) {
         hits.push_back(wall);
