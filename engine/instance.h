@@ -143,13 +143,26 @@ class Instance {
   bool advance_animation();     // true when a pass ended
 
   // Instances lie scattered over the heap, so a pass over thousands of them
-  // waits on memory for each: a pass asks for the one some places ahead, and
-  // the wait overlaps the work on this one. The state reaches up to the kept
-  // box and the kept contacts, all the motion, collision and drawing passes read.
-  void prefetch_state() const {
-    const char* end = reinterpret_cast<const char*>(&contacts_.back().hits.back());
-    for (const char* p = reinterpret_cast<const char*>(this); p < end; p += 64) __builtin_prefetch(p);
+  // waits on memory for each: a pass asks for the lines it reads of the one
+  // some places ahead, and the wait overlaps the work on this one.
+  static void prefetch_span(const void* from, const void* to) {
+    const char* end = static_cast<const char*>(to);
+    for (const char* p = static_cast<const char*>(from); p < end; p += 64) __builtin_prefetch(p);
     __builtin_prefetch(end);
+  }
+  // Motion and contacts: everything up to the kept contacts.
+  void prefetch_state() const { prefetch_span(this, &contacts_.back().hits.back()); }
+  // The default drawing reads the sprite, place, scale, rotation, tint and alpha.
+  void prefetch_drawing() const { prefetch_span(this, &xscale_ + 1); }
+  void prefetch_depth() const {
+    __builtin_prefetch(&depth);
+    __builtin_prefetch(&live_);
+  }
+  // An event: the class's table, the flags, and where a behaviour's own members begin.
+  void prefetch_event() const {
+    __builtin_prefetch(this);
+    __builtin_prefetch(&live_);
+    __builtin_prefetch(reinterpret_cast<const char*>(this) + sizeof(Instance));
   }
   void prefetch_timers() const {
     __builtin_prefetch(&live_);

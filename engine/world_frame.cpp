@@ -30,7 +30,7 @@ void World::step() {
   auto each_now = [this](std::uint32_t kind, auto&& event) {
     std::size_t n = order_.size();
     for (std::size_t k = 0; k < n; ++k) {
-      if (k + kAhead < n && (order_events_[k + kAhead] & kind)) order_[k + kAhead]->prefetch_state();
+      if (k + kAhead < n && (order_events_[k + kAhead] & kind)) order_[k + kAhead]->prefetch_event();
       if (!(order_events_[k] & kind)) continue;
       Instance* i = order_[k];
       if (i->live_ && i->active_) event(*i);
@@ -202,7 +202,7 @@ void World::update_draw_list() {
   draw_moved_.clear();
   std::size_t n = draw_list_.size(), kept = 0;
   for (std::size_t k = 0; k < n; ++k) {
-    if (k + kAhead < n) draw_list_[k + kAhead].inst->prefetch_state();
+    if (k + kAhead < n) draw_list_[k + kAhead].inst->prefetch_depth();
     DrawEntry e = draw_list_[k];
     Instance* i = e.inst;
     if (!i->live_) {
@@ -257,7 +257,7 @@ void World::draw_all() {
     if (e.shown) draw_now_.push_back(e);
   std::size_t n = draw_now_.size();
   for (std::size_t k = 0; k < n; ++k) {
-    if (k + kAhead < n) draw_now_[k + kAhead].inst->prefetch_state();
+    if (k + kAhead < n) draw_now_[k + kAhead].inst->prefetch_drawing();
     const DrawEntry& e = draw_now_[k];
     draw_systems_deeper_than(e.depth, false);
     if (e.inst->live_ && e.inst->active_) e.inst->on_draw(drawing_);
