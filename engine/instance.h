@@ -150,8 +150,15 @@ class Instance {
     for (const char* p = static_cast<const char*>(from); p < end; p += 64) __builtin_prefetch(p);
     __builtin_prefetch(end);
   }
-  // Motion and contacts: everything up to the kept contacts.
-  void prefetch_state() const { prefetch_span(this, &contacts_.back().hits.back()); }
+  // Motion: everything up to the contacts kept for the end of a move.
+  void prefetch_motion() const { prefetch_span(this, &contacts_.front().hits.back()); }
+  // Contacts where it stands: type, flags, place, form, box and those kept there.
+  void prefetch_contacts() const {
+    __builtin_prefetch(&frame);
+    prefetch_span(&info_, &y_);
+    prefetch_span(&sprite_, &form_);
+    prefetch_span(&contacts_.back(), &contacts_.back().hits.back());
+  }
   // The default drawing reads the sprite, place, scale, rotation, tint and alpha.
   void prefetch_drawing() const { prefetch_span(this, &xscale_ + 1); }
   void prefetch_depth() const {

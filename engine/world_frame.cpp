@@ -128,7 +128,7 @@ void World::run_motion() {
   bool solids = !types_.solid_types().empty();
   std::size_t n = order_.size();
   for (std::size_t k = 0; k < n; ++k) {
-    if (k + kAhead < n) order_[k + kAhead]->prefetch_state();
+    if (k + kAhead < n) order_[k + kAhead]->prefetch_motion();
     Instance* i = order_[k];
     if (!i->live_ || !i->active_) continue;
     i->apply_motion();
@@ -151,7 +151,7 @@ void World::run_motion() {
 void World::run_collisions() {
   std::size_t n = order_.size();
   for (std::size_t k = 0; k < n; ++k) {
-    if (k + kAhead < n) order_[k + kAhead]->prefetch_state();
+    if (k + kAhead < n) order_[k + kAhead]->prefetch_contacts();
     Instance* i = order_[k];
     if (!i->live_ || !i->active_) continue;
     for (TypeId other : i->info_->collides_with) {
