@@ -171,13 +171,10 @@ class Instance {
     __builtin_prefetch(&live_);
     __builtin_prefetch(reinterpret_cast<const char*>(this) + sizeof(Instance));
   }
+  // The flags and armed bits, and the first timers, which most use.
   void prefetch_timers() const {
     __builtin_prefetch(&live_);
-    __builtin_prefetch(&timers_.front());
-    __builtin_prefetch(&timers_.back());
-    __builtin_prefetch(&timer_set_in_.front());
-    __builtin_prefetch(&timer_set_in_.back());
-    __builtin_prefetch(&armed_);
+    prefetch_span(&timers_[0], &timers_[1].set_in);
   }
 
   World* world_ = nullptr;
@@ -190,6 +187,7 @@ class Instance {
   bool grid_dirty_ = false;
   bool timed_ = false;         // in the world's list of instances with a timer
   bool in_draw_list_ = false;
+  std::uint16_t armed_ = 0;  // bit k: timer k counts (left >= 0), so the timer pass skips the rest
   Handle blocked_by_;             // the solid that undid this frame's move
   std::uint64_t blocked_frame_ = 0;
   double x_ = 0, y_ = 0, xstart_ = 0, ystart_ = 0;
@@ -212,9 +210,12 @@ class Instance {
     std::array<Instance*, 2> hits{};
   };
   std::array<Contacts, 2> contacts_;  // at the end of this frame's move, and where it stands
-  std::array<double, kTimerCount> timers_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
-  std::array<std::uint64_t, kTimerCount> timer_set_in_{};  // frame of the last set_timer
-  std::uint16_t armed_ = 0;  // bit k: timer k counts (timers_[k] >= 0), so the timer pass skips the rest
+  // Each timer's count beside the frame it was last set in: the pass reads both.
+  struct Timer {
+    double left = -1;
+    std::uint64_t set_in = 0;
+  };
+  std::array<Timer, kTimerCount> timers_{};
 };
 
 }  // namespace engine

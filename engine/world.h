@@ -201,6 +201,7 @@ class World {
   std::vector<Instance*> dirty_;
   std::vector<Instance*> timed_;  // those with a timer armed since their last pass, creation order
   std::vector<Instance*> timed_pass_;
+  std::vector<Instance*> unarmed_;  // found with no timer armed in this frame's pass, creation order
   struct DrawEntry {
     double depth;
     std::uint64_t serial;

@@ -70,8 +70,9 @@ void World::run_timers() {
       if (later == 0) break;
       t += std::countr_zero(later);
       auto slot = static_cast<std::size_t>(t);
-      double& left = i->timers_[slot];
-      if (left < 0 || i->timer_set_in_[slot] == frames_) continue;
+      Instance::Timer& timer = i->timers_[slot];
+      double& left = timer.left;
+      if (left < 0 || timer.set_in == frames_) continue;
       left -= 1;
       if (le(left, 0)) {
         left = -1;
@@ -79,12 +80,23 @@ void World::run_timers() {
         i->on_timer(t);
       }
     }
+    if (i->armed_ == 0) unarmed_.push_back(i);
   }
-  std::erase_if(timed_, [](Instance* i) {
-    bool armed = i->armed_ != 0;
-    if (!armed) i->timed_ = false;
-    return !armed;
-  });
+  // Only those found unarmed when passed leave, if still so: a handler may
+  // arm one again. One disarmed after its turn stays a frame more, which
+  // costs its next pass a look and nothing else.
+  std::erase_if(unarmed_, [](Instance* i) { return i->armed_ != 0; });
+  for (Instance* i : unarmed_) i->timed_ = false;
+  std::size_t d = 0, kept = 0;
+  for (Instance* i : timed_) {
+    if (d < unarmed_.size() && i == unarmed_[d]) {
+      ++d;
+      continue;
+    }
+    timed_[kept++] = i;
+  }
+  timed_.resize(kept);
+  unarmed_.clear();
 }
 
 void World::add_timed(Instance& inst) {
