@@ -98,7 +98,7 @@ std::uint64_t World::family_epoch(TypeId type) {
   std::uint64_t sum = 0;
   for (TypeId t : types_.info(type).family) {
     if (static_cast<std::size_t>(t) >= grids_.size()) continue;
-    keep_grid(t);
+    if (!grid_kept_[static_cast<std::size_t>(t)]) keep_grid(t);
     sum += grid_epoch_[static_cast<std::size_t>(t)];
   }
   return sum;
@@ -114,7 +114,7 @@ void World::touching(Instance& self, Instance::Contacts& kept, TypeId other, std
   if (other == kNoType) return;
   Shape s = self.shape();
   if (!s.sprite) return;
-  refresh_grids();
+  if (!dirty_.empty()) refresh_grids();
   std::uint64_t epoch = family_epoch(other);
   if (kept.epoch == epoch && kept.other == other && kept.x == self.x_ && kept.y == self.y_ && kept.form == self.form_) {
     out.assign(kept.hits.begin(), kept.hits.begin() + kept.count);
