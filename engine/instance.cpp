@@ -41,10 +41,15 @@ void Instance::set_position(double px, double py) {
   if (px == x_ && py == y_) return;
   x_ = px;
   y_ = py;
-  shape_changed();
+  moved();
 }
 
 void Instance::shape_changed() {
+  ++form_;
+  moved();
+}
+
+void Instance::moved() {
   box_known_ = false;
   if (world_ && live_) world_->mark_dirty(*this);
 }
@@ -183,16 +188,17 @@ bool Instance::advance_animation() {
 void Instance::set_timer(int index, double frames) {
   if (index < 0 || index >= kTimerCount) return;
   auto k = static_cast<std::size_t>(index);
-  timers_[k] = le(frames, 0) ? -1 : frames;
+  Timer& timer = timers_[k];
+  timer.left = le(frames, 0) ? -1 : frames;
   auto bit = static_cast<std::uint16_t>(1u << index);
-  armed_ = timers_[k] >= 0 ? armed_ | bit : armed_ & ~bit;
-  timer_set_in_[k] = world_->frame_count();
-  if (timers_[k] >= 0 && !timed_) world_->add_timed(*this);
+  armed_ = timer.left >= 0 ? armed_ | bit : armed_ & ~bit;
+  timer.set_in = world_->frame_count();
+  if (timer.left >= 0 && !timed_) world_->add_timed(*this);
 }
 
 double Instance::timer(int index) const {
   if (index < 0 || index >= kTimerCount) return -1;
-  return timers_[static_cast<std::size_t>(index)];
+  return timers_[static_cast<std::size_t>(index)].left;
 }
 
 double* Instance::var(std::string_view name) {

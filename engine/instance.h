@@ -136,10 +136,46 @@ class Instance {
   void components_changed();
   void aim();
   void polar_changed();
-  void shape_changed();
+  void shape_changed();  // sprite, mask or scale: the form
+  void moved();
   void keep_bounds() const;
   void apply_motion();          // friction, gravity; position is moved by the world
   bool advance_animation();     // true when a pass ended
+
+  // Instances lie scattered over the heap, so a pass over thousands of them
+  // waits on memory for each: a pass asks for the lines it reads of the one
+  // some places ahead, and the wait overlaps the work on this one.
+  static void prefetch_span(const void* from, const void* to) {
+    const char* end = static_cast<const char*>(to);
+    for (const char* p = static_cast<const char*>(from); p < end; p += 64) __builtin_prefetch(p);
+    __builtin_prefetch(end);
+  }
+  // Motion: everything up to the contacts kept for the end of a move.
+  void prefetch_motion() const { prefetch_span(this, &contacts_.front().hits.back()); }
+  // Contacts where it stands: type, flags, place, form, box and those kept there.
+  void prefetch_contacts() const {
+    __builtin_prefetch(&frame);
+    prefetch_span(&info_, &y_);
+    prefetch_span(&sprite_, &form_);
+    prefetch_span(&contacts_.back(), &contacts_.back().hits.back());
+  }
+  // The default drawing reads the sprite, place, scale, rotation, tint and alpha.
+  void prefetch_drawing() const { prefetch_span(this, &xscale_ + 1); }
+  void prefetch_depth() const {
+    __builtin_prefetch(&depth);
+    __builtin_prefetch(&live_);
+  }
+  // An event: the class's table, the flags, and where a behaviour's own members begin.
+  void prefetch_event() const {
+    __builtin_prefetch(this);
+    __builtin_prefetch(&live_);
+    __builtin_prefetch(reinterpret_cast<const char*>(this) + sizeof(Instance));
+  }
+  // The flags and armed bits, and the first timers, which most use.
+  void prefetch_timers() const {
+    __builtin_prefetch(&live_);
+    prefetch_span(&timers_[0], &timers_[1].set_in);
+  }
 
   World* world_ = nullptr;
   const TypeInfo* info_ = nullptr;
@@ -151,6 +187,7 @@ class Instance {
   bool grid_dirty_ = false;
   bool timed_ = false;         // in the world's list of instances with a timer
   bool in_draw_list_ = false;
+  std::uint16_t armed_ = 0;  // bit k: timer k counts (left >= 0), so the timer pass skips the rest
   Handle blocked_by_;             // the solid that undid this frame's move
   std::uint64_t blocked_frame_ = 0;
   double x_ = 0, y_ = 0, xstart_ = 0, ystart_ = 0;
@@ -161,9 +198,24 @@ class Instance {
   double xscale_ = 1, yscale_ = 1;
   mutable Box box_;
   mutable bool box_known_ = false;
-  std::array<double, kTimerCount> timers_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
-  std::array<std::uint64_t, kTimerCount> timer_set_in_{};  // frame of the last set_timer
-  std::uint16_t armed_ = 0;  // bit k: timer k counts (timers_[k] >= 0), so the timer pass skips the rest
+  std::uint32_t form_ = 0;  // counts changes of sprite, mask and scale
+  // What a contact query against a family found, kept while this shape
+  // stands where it stood and that family has not changed.
+  struct Contacts {
+    double x = 0, y = 0;
+    std::uint32_t form = 0;
+    TypeId other = kNoType;
+    std::uint64_t epoch = 0;  // the family's when found; 0: nothing kept
+    std::uint32_t count = 0;
+    std::array<Instance*, 2> hits{};
+  };
+  std::array<Contacts, 2> contacts_;  // at the end of this frame's move, and where it stands
+  // Each timer's count beside the frame it was last set in: the pass reads both.
+  struct Timer {
+    double left = -1;
+    std::uint64_t set_in = 0;
+  };
+  std::array<Timer, kTimerCount> timers_{};
 };
 
 }  // namespace engine

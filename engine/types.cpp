@@ -11,6 +11,7 @@ TypeId TypeRegistry::add(TypeDef def) {
   TypeInfo info;
   info.def = std::move(def);
   info.id = id;
+  info.events = info.def.make ? info.def.events : 0;
   types_.push_back(std::move(info));
   return id;
 }

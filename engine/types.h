@@ -1,6 +1,7 @@
 #pragma once
 // The registry of object types: each type's object data, its variables and
 // how to make an instance of it.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,6 +17,20 @@ namespace engine {
 
 class Instance;
 
+// Per-frame events the loop skips for instances whose class leaves them alone.
+namespace events {
+inline constexpr std::uint32_t kBeginStep = 1u << 0;
+inline constexpr std::uint32_t kStep = 1u << 1;
+inline constexpr std::uint32_t kEndStep = 1u << 2;
+inline constexpr std::uint32_t kKeyHeld = 1u << 3;
+inline constexpr std::uint32_t kKeyPressed = 1u << 4;
+inline constexpr std::uint32_t kKeyReleased = 1u << 5;
+inline constexpr std::uint32_t kTouchPressed = 1u << 6;
+inline constexpr std::uint32_t kTouchReleased = 1u << 7;
+inline constexpr std::uint32_t kOutsideRoom = 1u << 8;
+inline constexpr std::uint32_t kAll = ~0u;
+}  // namespace events
+
 struct TypeDef {
   std::string name;
   std::string parent;  // empty: none
@@ -27,6 +42,8 @@ struct TypeDef {
   bool persistent = false;
   std::vector<std::string> collides_with;  // types whose contact runs the collision event
   std::function<std::unique_ptr<Instance>()> make;  // empty: a plain Instance
+  // The events make's class overrides (overridden_events<T>()); all when not said.
+  std::uint32_t events = events::kAll;
   VarList vars;
 };
 
@@ -38,6 +55,7 @@ struct TypeInfo {
   SpriteId mask = kNoSprite;
   std::vector<TypeId> collides_with;
   std::vector<TypeId> family;  // this type and every descendant
+  std::uint32_t events = 0;    // those its instances have: none for a plain Instance
 };
 
 class TypeRegistry {

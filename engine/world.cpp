@@ -63,10 +63,13 @@ Handle World::create(TypeId type, double x, double y) {
   inst->persistent = info.def.persistent;
   slots_[slot].inst = std::move(made);
   order_.push_back(inst);
+  order_events_.push_back(info.events);
+  fresh_.push_back(inst);
   if (by_type_.size() < static_cast<std::size_t>(types_.count())) {
     by_type_.resize(static_cast<std::size_t>(types_.count()));
     grids_.resize(static_cast<std::size_t>(types_.count()));
     grid_kept_.resize(static_cast<std::size_t>(types_.count()));
+    grid_epoch_.resize(static_cast<std::size_t>(types_.count()), 1);
   }
   by_type_[static_cast<std::size_t>(type)].push_back(inst);
   mark_dirty(*inst);
@@ -84,7 +87,7 @@ Instance* World::get(Handle h) const {
 void World::destroy(Instance& inst) {
   if (!inst.live_) return;
   inst.live_ = false;
-  has_dead_ = true;
+  dead_.push_back(&inst);
   mark_dirty(inst);
   inst.on_destroy();
 }
@@ -140,26 +143,71 @@ std::vector<Instance*> World::instances() const {
 void World::deactivate_all_except(const Instance& keep) {
   for (Instance* i : order_)
     if (i->live_ && i != &keep) i->active_ = false;
+  for (auto& e : grid_epoch_) ++e;
 }
 
 void World::reactivate_all() {
   for (Instance* i : order_)
     if (i->live_) i->active_ = true;
+  for (auto& e : grid_epoch_) ++e;
 }
 
+namespace {
+
+// Drops `gone` from `list`: both are in creation order and every one of
+// gone is in the list, so the living are never read.
+template <class Keep>
+void sweep(std::vector<Instance*>& list, const std::vector<Instance*>& gone, Keep&& keep) {
+  std::size_t d = 0, kept = 0;
+  for (std::size_t k = 0; k < list.size(); ++k) {
+    if (d < gone.size() && list[k] == gone[d]) {
+      ++d;
+      continue;
+    }
+    keep(kept, k);
+    list[kept++] = list[k];
+  }
+  if (d != gone.size()) throw std::logic_error("a dead instance was not where it was kept");
+  list.resize(kept);
+}
+
+void sweep(std::vector<Instance*>& list, const std::vector<Instance*>& gone) {
+  sweep(list, gone, [](std::size_t, std::size_t) {});
+}
+
+}  // namespace
+
+// Thousands live and a few hundred die each frame: the lists are swept
+// against the dead, in creation order, rather than asking every member.
 void World::reclaim() {
   refresh_grids();
-  if (!has_dead_) return;
-  has_dead_ = false;
-  for (auto& list : by_type_) std::erase_if(list, [](Instance* i) { return !i->live_; });
-  std::erase_if(timed_, [](Instance* i) { return !i->live_; });
-  std::erase_if(draw_list_, [](const DrawEntry& e) { return !e.inst->live_; });
+  if (dead_.empty()) return;
   std::vector<Instance*> dead;
-  std::erase_if(order_, [&dead](Instance* i) {
-    if (i->live_) return false;
-    dead.push_back(i);
-    return true;
-  });
+  dead.swap(dead_);
+  auto by_serial = [](const Instance* a, const Instance* b) { return a->serial_ < b->serial_; };
+  std::sort(dead.begin(), dead.end(), by_serial);
+  sweep(order_, dead, [this](std::size_t to, std::size_t from) { order_events_[to] = order_events_[from]; });
+  order_events_.resize(order_.size());
+  std::vector<Instance*> gone;
+  auto of_type = [&](auto&& pick) {
+    gone.clear();
+    for (Instance* i : dead)
+      if (pick(*i)) gone.push_back(i);
+  };
+  std::vector<TypeId> types;
+  for (Instance* i : dead) types.push_back(i->type_);
+  std::sort(types.begin(), types.end());
+  types.erase(std::unique(types.begin(), types.end()), types.end());
+  for (TypeId t : types) {
+    of_type([t](const Instance& i) { return i.type_ == t; });
+    sweep(by_type_[static_cast<std::size_t>(t)], gone);
+  }
+  of_type([](const Instance& i) { return i.timed_; });
+  sweep(timed_, gone);
+  // Those that died after the draw list was settled are still in it.
+  if (std::any_of(dead.begin(), dead.end(), [](const Instance* i) { return i->in_draw_list_; }))
+    std::erase_if(draw_list_, [](const DrawEntry& e) { return !e.inst->live_; });
+  std::erase_if(fresh_, [](const Instance* i) { return !i->live_; });
   for (Instance* i : dead) {
     Handle h = i->handle_;
     grids_[static_cast<std::size_t>(i->type_)].remove(h.slot);
@@ -182,6 +230,7 @@ void World::refresh_grids() {
   for (Instance* i : dirty_) {
     i->grid_dirty_ = false;
     if (!grid_kept_[static_cast<std::size_t>(i->type_)]) continue;
+    ++grid_epoch_[static_cast<std::size_t>(i->type_)];
     SpatialGrid& g = grids_[static_cast<std::size_t>(i->type_)];
     Shape s = i->shape();
     if (i->live_ && s.sprite) g.set(i->handle_.slot, i->bounds());
@@ -196,6 +245,7 @@ void World::keep_grid(TypeId type) {
   auto t = static_cast<std::size_t>(type);
   if (grid_kept_[t]) return;
   grid_kept_[t] = true;
+  ++grid_epoch_[t];
   for (Instance* i : by_type_[t]) {
     Shape s = i->shape();
     if (i->live_ && s.sprite) grids_[t].set(i->handle_.slot, i->bounds());

@@ -158,12 +158,17 @@ class World {
   void update_particles();
   bool particle_owner_active(SystemId system) const;
 
+  // How far ahead a pass over instances asks for the next ones' memory.
+  static constexpr std::size_t kAhead = 8;
+
   void mark_dirty(Instance& inst);
   void refresh_grids();
   void keep_grid(TypeId type);
   template <class F>
   void candidates(TypeId type, const Box& area, F&& f);
   bool blocked_by_solid(Instance& inst);
+  std::uint64_t family_epoch(TypeId type);
+  void touching(Instance& self, Instance::Contacts& kept, TypeId other, std::vector<Instance*>& out);
 
   const Catalogue& art_;
   Services& services_;
@@ -184,27 +189,37 @@ class World {
   std::vector<Slot> slots_;
   std::vector<std::uint32_t> free_slots_;
   std::vector<Instance*> order_;                // creation order, reclaimed between frames
+  // Beside order_, each one's type's events: a pass for an event reads this
+  // packed list and touches only the instances that have it.
+  std::vector<std::uint32_t> order_events_;
   std::vector<std::vector<Instance*>> by_type_;  // per type, creation order
   std::vector<SpatialGrid> grids_;               // per type
   std::vector<char> grid_kept_;                  // per type: looked for, so its grid is kept
+  // Per type, moved on whenever a kept grid's member changes, comes, goes or
+  // changes activity: kept contacts hold while their family's sum stays.
+  std::vector<std::uint64_t> grid_epoch_;
   std::vector<Instance*> dirty_;
   std::vector<Instance*> timed_;  // those with a timer armed since their last pass, creation order
   std::vector<Instance*> timed_pass_;
+  std::vector<Instance*> unarmed_;  // found with no timer armed in this frame's pass, creation order
   struct DrawEntry {
     double depth;
     std::uint64_t serial;
     Instance* inst;
+    bool shown;  // drawn this frame: live, active and visible when the list was settled
   };
   std::vector<DrawEntry> draw_list_;  // by depth, deepest first, ties in creation order
+  std::vector<Instance*> fresh_;      // made since the list was last settled, creation order
   std::vector<DrawEntry> draw_moved_;
   std::vector<DrawEntry> draw_merged_;
   std::vector<DrawEntry> draw_now_;
   void update_draw_list();
   std::vector<std::uint32_t> keys_scratch_;
   std::vector<Instance*> hits_scratch_;
+  std::vector<Instance*> walls_scratch_;
   std::uint64_t next_serial_ = 1;
   std::uint64_t frames_ = 0;
-  bool has_dead_ = false;
+  std::vector<Instance*> dead_;  // killed since the last reclaim, in the order they died
 
   enum class Change { none, go, restart, end };
   Change change_ = Change::none;

@@ -93,20 +93,63 @@ bool World::outside_room(const Instance& inst) const {
   return b.right <= 0 || b.left >= w || b.bottom <= 0 || b.top >= h;
 }
 
+// The family's grids are kept from here on, so their epochs count every change.
+std::uint64_t World::family_epoch(TypeId type) {
+  std::uint64_t sum = 0;
+  for (TypeId t : types_.info(type).family) {
+    if (static_cast<std::size_t>(t) >= grids_.size()) continue;
+    if (!grid_kept_[static_cast<std::size_t>(t)]) keep_grid(t);
+    sum += grid_epoch_[static_cast<std::size_t>(t)];
+  }
+  return sum;
+}
+
+// all_meeting at self's own place, into `out`. Thousands of pieces lie still
+// on a floor that never moves: what was found is kept and given again while
+// self stands where it stood in the same form and the family's epoch holds.
+// Only plain boxes are kept, self's and every candidate's: a precise mask
+// depends on its frame, which changes unseen.
+void World::touching(Instance& self, Instance::Contacts& kept, TypeId other, std::vector<Instance*>& out) {
+  out.clear();
+  if (other == kNoType) return;
+  Shape s = self.shape();
+  if (!s.sprite) return;
+  if (!dirty_.empty()) refresh_grids();
+  std::uint64_t epoch = family_epoch(other);
+  if (kept.epoch == epoch && kept.other == other && kept.x == self.x_ && kept.y == self.y_ && kept.form == self.form_) {
+    out.assign(kept.hits.begin(), kept.hits.begin() + kept.count);
+    return;
+  }
+  const Box& box = self.bounds();
+  bool plain = !s.sprite->precise();
+  candidates(other, box, [&](Instance& c) {
+    if (&c == &self) return true;
+    Shape cs = c.shape();
+    if (cs.sprite && cs.sprite->precise()) plain = false;
+    if (overlaps(s, box, cs, c.bounds())) out.push_back(&c);
+    return true;
+  });
+  if (out.size() > 1) std::sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->id() < b->id(); });
+  kept.epoch = 0;
+  if (!plain || out.size() > kept.hits.size()) return;
+  kept = {self.x_, self.y_, self.form_, other, epoch, static_cast<std::uint32_t>(out.size()), {}};
+  std::copy(out.begin(), out.end(), kept.hits.begin());
+}
+
 // A move into a solid instance of a type it has contact events with is
 // undone; the contact still counts for the collision events of this frame.
 // Anything else passes through solids.
 bool World::blocked_by_solid(Instance& inst) {
   if (inst.info_->collides_with.empty()) return false;
-  Shape s = inst.shape();
-  if (!s.sprite) return false;
-  Box box = inst.bounds();
   Instance* wall = nullptr;
   for (TypeId t : inst.info_->collides_with) {
-    candidates(t, box, [&](Instance& c) {
-      if (&c != &inst && c.solid && earlier(&c, wall) && overlap(s, box, c)) wall = &c;
-      return true;
-    });
+    touching(inst, inst.contacts_[0], t, walls_scratch_);
+    for (Instance* c : walls_scratch_) {
+      if (c->solid) {
+        if (earlier(c, wall)) wall = c;
+        break;
+      }
+    }
   }
   if (!wall) return false;
   inst.blocked_by_ = wall->handle();

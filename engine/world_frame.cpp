@@ -27,20 +27,22 @@ void World::step() {
     reclaim();
     return;
   }
-  auto each_now = [this](auto&& event) {
+  auto each_now = [this](std::uint32_t kind, auto&& event) {
     std::size_t n = order_.size();
     for (std::size_t k = 0; k < n; ++k) {
+      if (k + kAhead < n && (order_events_[k + kAhead] & kind)) order_[k + kAhead]->prefetch_event();
+      if (!(order_events_[k] & kind)) continue;
       Instance* i = order_[k];
       if (i->live_ && i->active_) event(*i);
     }
   };
-  each_now([](Instance& i) { i.on_begin_step(); });
+  each_now(events::kBeginStep, [](Instance& i) { i.on_begin_step(); });
   run_timers();
   run_input();
-  each_now([](Instance& i) { i.on_step(); });
+  each_now(events::kStep, [](Instance& i) { i.on_step(); });
   run_motion();
   run_collisions();
-  each_now([](Instance& i) { i.on_end_step(); });
+  each_now(events::kEndStep, [](Instance& i) { i.on_end_step(); });
   update_particles();
   follow_view();
   cover_ = fade_in_left_ > 0 ? static_cast<double>(fade_in_left_--) / fade_half_ : 0.0;
@@ -56,7 +58,10 @@ void World::step() {
 // fire a frame early.
 void World::run_timers() {
   timed_pass_.assign(timed_.begin(), timed_.end());
-  for (Instance* i : timed_pass_) {
+  std::size_t n = timed_pass_.size();
+  for (std::size_t k = 0; k < n; ++k) {
+    if (k + kAhead < n) timed_pass_[k + kAhead]->prefetch_timers();
+    Instance* i = timed_pass_[k];
     for (int t = 0; t < kTimerCount; ++t) {
       if (!i->live_ || !i->active_) break;
       // Straight to the next armed timer, read afresh: a handler may have
@@ -65,8 +70,9 @@ void World::run_timers() {
       if (later == 0) break;
       t += std::countr_zero(later);
       auto slot = static_cast<std::size_t>(t);
-      double& left = i->timers_[slot];
-      if (left < 0 || i->timer_set_in_[slot] == frames_) continue;
+      Instance::Timer& timer = i->timers_[slot];
+      double& left = timer.left;
+      if (left < 0 || timer.set_in == frames_) continue;
       left -= 1;
       if (le(left, 0)) {
         left = -1;
@@ -74,12 +80,23 @@ void World::run_timers() {
         i->on_timer(t);
       }
     }
+    if (i->armed_ == 0) unarmed_.push_back(i);
   }
-  std::erase_if(timed_, [](Instance* i) {
-    bool armed = i->armed_ != 0;
-    if (!armed) i->timed_ = false;
-    return !armed;
-  });
+  // Only those found unarmed when passed leave, if still so: a handler may
+  // arm one again. One disarmed after its turn stays a frame more, which
+  // costs its next pass a look and nothing else.
+  std::erase_if(unarmed_, [](Instance* i) { return i->armed_ != 0; });
+  for (Instance* i : unarmed_) i->timed_ = false;
+  std::size_t d = 0, kept = 0;
+  for (Instance* i : timed_) {
+    if (d < unarmed_.size() && i == unarmed_[d]) {
+      ++d;
+      continue;
+    }
+    timed_[kept++] = i;
+  }
+  timed_.resize(kept);
+  unarmed_.clear();
 }
 
 void World::add_timed(Instance& inst) {
@@ -91,21 +108,23 @@ void World::add_timed(Instance& inst) {
 
 void World::run_input() {
   std::size_t n = order_.size();
-  auto dispatch = [&](const std::vector<int>& codes, auto&& event) {
+  auto dispatch = [&](const std::vector<int>& codes, std::uint32_t kind, auto&& event) {
     for (int code : codes) {
       for (std::size_t k = 0; k < n; ++k) {
+        if (!(order_events_[k] & kind)) continue;
         Instance* i = order_[k];
         if (i->live_ && i->active_) event(*i, code);
       }
     }
   };
-  dispatch(input_.held_codes(), [](Instance& i, int c) { i.on_key_held(c); });
-  dispatch(input_.pressed_codes(), [](Instance& i, int c) { i.on_key_pressed(c); });
-  dispatch(input_.released_codes(), [](Instance& i, int c) { i.on_key_released(c); });
-  auto touch = [&](const std::vector<Point>& points, auto&& event) {
+  dispatch(input_.held_codes(), events::kKeyHeld, [](Instance& i, int c) { i.on_key_held(c); });
+  dispatch(input_.pressed_codes(), events::kKeyPressed, [](Instance& i, int c) { i.on_key_pressed(c); });
+  dispatch(input_.released_codes(), events::kKeyReleased, [](Instance& i, int c) { i.on_key_released(c); });
+  auto touch = [&](const std::vector<Point>& points, std::uint32_t kind, auto&& event) {
     for (Point p : points) {
       Point r = view_.to_room(p.x, p.y);
       for (std::size_t k = 0; k < n; ++k) {
+        if (!(order_events_[k] & kind)) continue;
         Instance* i = order_[k];
         if (!i->live_ || !i->active_) continue;
         Shape s = i->shape();
@@ -113,21 +132,29 @@ void World::run_input() {
       }
     }
   };
-  touch(input_.touch_presses(), [](Instance& i) { i.on_touch_pressed(); });
-  touch(input_.touch_releases(), [](Instance& i) { i.on_touch_released(); });
+  touch(input_.touch_presses(), events::kTouchPressed, [](Instance& i) { i.on_touch_pressed(); });
+  touch(input_.touch_releases(), events::kTouchReleased, [](Instance& i) { i.on_touch_released(); });
 }
 
 void World::run_motion() {
   bool solids = !types_.solid_types().empty();
   std::size_t n = order_.size();
   for (std::size_t k = 0; k < n; ++k) {
+    if (k + kAhead < n) order_[k + kAhead]->prefetch_motion();
     Instance* i = order_[k];
     if (!i->live_ || !i->active_) continue;
     i->apply_motion();
     if (i->hspeed_ != 0 || i->vspeed_ != 0) {
       double px = i->x_, py = i->y_;
+      Box box = i->box_;
+      bool box_known = i->box_known_;
       i->set_position(px + i->hspeed_, py + i->vspeed_);
-      if (solids && !i->solid && blocked_by_solid(*i)) i->set_position(px, py);
+      if (solids && !i->solid && blocked_by_solid(*i)) {
+        // Back where it stood in the same form: the box it had still holds.
+        i->set_position(px, py);
+        i->box_ = box;
+        i->box_known_ = box_known;
+      }
     }
     if (i->advance_animation()) i->on_animation_end();
   }
@@ -136,13 +163,14 @@ void World::run_motion() {
 void World::run_collisions() {
   std::size_t n = order_.size();
   for (std::size_t k = 0; k < n; ++k) {
+    if (k + kAhead < n) order_[k + kAhead]->prefetch_contacts();
     Instance* i = order_[k];
     if (!i->live_ || !i->active_) continue;
     for (TypeId other : i->info_->collides_with) {
       // A collision event may ask for contacts itself: it gets a buffer of its own.
       std::vector<Instance*> hits;
       hits.swap(hits_scratch_);
-      all_meeting(*i, i->x_, i->y_, other, hits);
+      touching(*i, i->contacts_[1], other, hits);
       Instance* wall = i->blocked_frame_ == frames_ ? get(i->blocked_by_) : nullptr;
       if (wall && wall->is_a(other) && std::find(hits.begin(), hits.end(), wall) == hits.end()) {
         hits.push_back(wall);
@@ -154,7 +182,7 @@ void World::run_collisions() {
       }
       hits_scratch_.swap(hits);
     }
-    if (i->live_ && i->active_ && outside_room(*i)) i->on_outside_room();
+    if ((order_events_[k] & events::kOutsideRoom) && i->live_ && i->active_ && outside_room(*i)) i->on_outside_room();
   }
 }
 
@@ -178,22 +206,36 @@ void World::update_particles() {
 
 // The list stays sorted from frame to frame: the dead leave it, and only
 // the new and those whose depth changed are sorted, then merged back in.
+// The same pass notes who is shown, so the draw pass reads only the list.
 void World::update_draw_list() {
   auto deeper = [](const DrawEntry& a, const DrawEntry& b) {
     return a.depth > b.depth || (a.depth == b.depth && a.serial < b.serial);
   };
   draw_moved_.clear();
-  std::erase_if(draw_list_, [this](const DrawEntry& e) {
-    if (!e.inst->live_) return true;
-    if (e.inst->depth == e.depth) return false;
-    draw_moved_.push_back({e.inst->depth, e.serial, e.inst});
-    return true;
-  });
-  for (Instance* i : order_) {
-    if (i->in_draw_list_ || !i->live_) continue;
-    i->in_draw_list_ = true;
-    draw_moved_.push_back({i->depth, i->serial_, i});
+  std::size_t n = draw_list_.size(), kept = 0;
+  for (std::size_t k = 0; k < n; ++k) {
+    if (k + kAhead < n) draw_list_[k + kAhead].inst->prefetch_depth();
+    DrawEntry e = draw_list_[k];
+    Instance* i = e.inst;
+    if (!i->live_) {
+      i->in_draw_list_ = false;
+      continue;
+    }
+    e.shown = i->active_ && i->visible;
+    if (i->depth != e.depth) {
+      e.depth = i->depth;
+      draw_moved_.push_back(e);
+      continue;
+    }
+    draw_list_[kept++] = e;
   }
+  draw_list_.resize(kept);
+  for (Instance* i : fresh_) {
+    if (!i->live_) continue;
+    i->in_draw_list_ = true;
+    draw_moved_.push_back({i->depth, i->serial_, i, i->active_ && i->visible});
+  }
+  fresh_.clear();
   if (draw_moved_.empty()) return;
   std::sort(draw_moved_.begin(), draw_moved_.end(), deeper);
   draw_merged_.clear();
@@ -224,8 +266,11 @@ void World::draw_all() {
   // still remove or deactivate one drawn after it.
   draw_now_.clear();
   for (const DrawEntry& e : draw_list_)
-    if (e.inst->live_ && e.inst->active_ && e.inst->visible) draw_now_.push_back(e);
-  for (const DrawEntry& e : draw_now_) {
+    if (e.shown) draw_now_.push_back(e);
+  std::size_t n = draw_now_.size();
+  for (std::size_t k = 0; k < n; ++k) {
+    if (k + kAhead < n) draw_now_[k + kAhead].inst->prefetch_drawing();
+    const DrawEntry& e = draw_now_[k];
     draw_systems_deeper_than(e.depth, false);
     if (e.inst->live_ && e.inst->active_) e.inst->on_draw(drawing_);
   }

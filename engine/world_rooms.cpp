@@ -48,7 +48,7 @@ void World::leave_room() {
   for (Instance* i : order_) {
     if (i->live_ && !i->persistent) {
       i->live_ = false;
-      has_dead_ = true;
+      dead_.push_back(i);
       mark_dirty(*i);
     }
   }

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/overrides.h"
 #include "engine/types.h"
 
 namespace game {
@@ -13,6 +14,7 @@ template <class T>
 engine::TypeDef object(std::string name, engine::TypeDef def = {}) {
   def.name = std::move(name);
   def.make = [] { return std::make_unique<T>(); };
+  def.events = engine::overridden_events<T>();
   return def;
 }
 
@@ -21,6 +23,7 @@ template <class T, class Row>
 engine::TypeDef object_of_row(std::string name, const Row& row, engine::TypeDef def = {}) {
   def.name = std::move(name);
   def.make = [&row] { return std::make_unique<T>(row); };
+  def.events = engine::overridden_events<T>();
   return def;
 }
 
@@ -31,6 +34,7 @@ engine::TypeDef object_of_row(std::string name, const Row& row, std::shared_ptr<
                               engine::TypeDef def = {}) {
   def.name = std::move(name);
   def.make = [&row, ids] { return std::make_unique<T>(row, *ids); };
+  def.events = engine::overridden_events<T>();
   return def;
 }
 

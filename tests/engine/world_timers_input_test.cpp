@@ -299,3 +299,35 @@ TEST(Touches, GoThroughTheView) {
 
 }  // namespace
 }  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+// A later instance's handler re-arms one whose timer went off earlier in the
+// pass, and turns off one still counting: the first fires again in due time,
+// the second never, until set again.
+TEST(Timers, ALaterHandlerReArmsOneThatWentOffAndStopsOneCounting) {
+  WorldTest t;
+  std::vector<std::string> log;
+  std::vector<Instance*> c;
+  t.add("clock", {.timer = [&](Instance& i, int) {
+                   log.push_back(std::to_string(i.world().frame_count()) + ":" + std::to_string(i.id()));
+                   if (&i == c[2] && i.world().frame_count() == 1) {
+                     c[0]->set_timer(0, 2);
+                     c[1]->set_timer(0, 0);
+                   }
+                 }});
+  t.begin();
+  for (int k = 0; k < 3; ++k) c.push_back(t.world.get(t.world.create("clock", 0, 0)));
+  c[0]->set_timer(0, 1);
+  c[1]->set_timer(0, 5);
+  c[2]->set_timer(0, 1);
+  t.frames(6);
+  EXPECT_EQ(log, (std::vector<std::string>{"1:1", "1:3", "3:1"}));
+  c[1]->set_timer(0, 1);
+  t.frames(1);
+  EXPECT_EQ(log.back(), "7:2");
+}
+
+}  // namespace
+}  // namespace engine::testing
