@@ -33,17 +33,17 @@ int append(std::vector<std::optional<T>>& slots, T value) {
   return static_cast<int>(slots.size()) - 1;
 }
 
-void aim(double& heading, double& unit_x, double& unit_y, double to) {
-  if (to == heading) return;
-  heading = to;
-  unit_x = std::cos(to * kRadiansPerDegree);
-  unit_y = -std::sin(to * kRadiansPerDegree);
-}
-
-// The unit vector of a line drawn at an angle other than its heading.
+// The unit vector at an angle, y down. Out of line: the draw loop calls it
+// only for a line drawn at an angle other than its heading.
 [[gnu::noinline]] void turned(double angle, double& ux, double& uy) {
   ux = std::cos(angle * kRadiansPerDegree);
   uy = -std::sin(angle * kRadiansPerDegree);
+}
+
+void aim(double& heading, double& unit_x, double& unit_y, double to) {
+  if (to == heading) return;
+  heading = to;
+  turned(to, unit_x, unit_y);
 }
 
 // Without wiggles, gravity or a turning direction a step needs no random

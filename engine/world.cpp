@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/real.h"
+#include "engine/sweep.h"
 
 namespace engine {
 
@@ -151,31 +152,6 @@ void World::reactivate_all() {
     if (i->live_) i->active_ = true;
   for (auto& e : grid_epoch_) ++e;
 }
-
-namespace {
-
-// Drops `gone` from `list`: both are in creation order and every one of
-// gone is in the list, so the living are never read.
-template <class Keep>
-void sweep(std::vector<Instance*>& list, const std::vector<Instance*>& gone, Keep&& keep) {
-  std::size_t d = 0, kept = 0;
-  for (std::size_t k = 0; k < list.size(); ++k) {
-    if (d < gone.size() && list[k] == gone[d]) {
-      ++d;
-      continue;
-    }
-    keep(kept, k);
-    list[kept++] = list[k];
-  }
-  if (d != gone.size()) throw std::logic_error("a dead instance was not where it was kept");
-  list.resize(kept);
-}
-
-void sweep(std::vector<Instance*>& list, const std::vector<Instance*>& gone) {
-  sweep(list, gone, [](std::size_t, std::size_t) {});
-}
-
-}  // namespace
 
 // Thousands live and a few hundred die each frame: the lists are swept
 // against the dead, in creation order, rather than asking every member.

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/real.h"
+#include "engine/sweep.h"
 #include "engine/world.h"
 
 namespace engine {
@@ -87,15 +88,7 @@ void World::run_timers() {
   // costs its next pass a look and nothing else.
   std::erase_if(unarmed_, [](Instance* i) { return i->armed_ != 0; });
   for (Instance* i : unarmed_) i->timed_ = false;
-  std::size_t d = 0, kept = 0;
-  for (Instance* i : timed_) {
-    if (d < unarmed_.size() && i == unarmed_[d]) {
-      ++d;
-      continue;
-    }
-    timed_[kept++] = i;
-  }
-  timed_.resize(kept);
+  sweep(timed_, unarmed_);
   unarmed_.clear();
 }
 

@@ -1,18 +1,10 @@
 #include "engine/sdl/soft_fill.h"
 
 #include <algorithm>
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
+
+#include "engine/sdl/soft_divide.h"
 
 namespace engine::sdl {
-
-namespace {
-
-// v / 255 rounded down, exact for every v up to 255 * 255.
-Uint32 by255(Uint32 v) { return (v + 1 + (v >> 8)) >> 8; }
-
-}  // namespace
 
 void blend_fill(const SoftScreen& screen, const SDL_FRect& rect, SDL_Color colour) {
   // SDL cuts the rectangle to whole pixels (at least one each way), then
@@ -29,12 +21,9 @@ void blend_fill(const SoftScreen& screen, const SDL_FRect& rect, SDL_Color colou
     auto* pixels = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch) + area.x;
     int i = 0;
 #ifdef __SSE2__
-    const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1);
+    const __m128i zero = _mm_setzero_si128();
     const __m128i weight = _mm_set1_epi16(static_cast<short>(kept)), light = _mm_set1_epi32(static_cast<int>(added));
-    auto weigh = [&](__m128i d16) {
-      __m128i v = _mm_mullo_epi16(d16, weight);
-      return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, one), _mm_srli_epi16(v, 8)), 8);
-    };
+    auto weigh = [&](__m128i d16) { return by255(_mm_mullo_epi16(d16, weight)); };
     for (; i + 4 <= area.w; i += 4) {
       auto* p = reinterpret_cast<__m128i*>(pixels + i);
       __m128i d = _mm_loadu_si128(p);

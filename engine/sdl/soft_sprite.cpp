@@ -6,6 +6,7 @@
 #endif
 
 #include "engine/sdl/soft_copy.h"
+#include "engine/sdl/soft_divide.h"
 
 namespace engine::sdl {
 
@@ -50,16 +51,13 @@ __m128i blend4(__m128i s, __m128i d) {
 // alpha too, by a = texel alpha * fade / 255 with divisions by 255:
 // s * a / 255 + d * (255 - a) / 255, the alpha's with s = 255.
 Uint32 faded(Uint32 s, Uint32 d, Uint32 fade) {
-  Uint32 a = (s >> 24) * fade / 255;
+  Uint32 a = by255((s >> 24) * fade);
   Uint32 rest = 255 - a;
-  auto mix = [&](Uint32 from, int shift) { return from * a / 255 + (d >> shift & 0xFF) * rest / 255; };
+  auto mix = [&](Uint32 from, int shift) { return by255(from * a) + by255((d >> shift & 0xFF) * rest); };
   return mix(255, 24) << 24 | mix(s >> 16 & 0xFF, 16) << 16 | mix(s >> 8 & 0xFF, 8) << 8 | mix(s & 0xFF, 0);
 }
 
 #ifdef __SSE2__
-// x / 255 for every 16-bit x: a multiply by 2^23 / 255 rounded up, high half.
-__m128i div255(__m128i x) { return _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi16(static_cast<short>(0x8081))), 7); }
-
 // faded() for four pixels at a time, in 16-bit lanes; four that fade to
 // clear leave the screen as it was, as the formula does.
 __m128i faded4(__m128i s, __m128i d, __m128i fade) {
@@ -69,9 +67,9 @@ __m128i faded4(__m128i s, __m128i d, __m128i fade) {
   const __m128i alpha_lane = _mm_set_epi16(0xFF, 0, 0, 0, 0xFF, 0, 0, 0);
   const __m128i full = _mm_set1_epi16(0xFF);
   auto half = [&](__m128i s16, __m128i d16) {
-    __m128i a = div255(_mm_mullo_epi16(_mm_shufflehi_epi16(_mm_shufflelo_epi16(s16, 0xFF), 0xFF), fade));
-    __m128i from = div255(_mm_mullo_epi16(_mm_or_si128(s16, alpha_lane), a));
-    __m128i kept = div255(_mm_mullo_epi16(d16, _mm_xor_si128(a, full)));
+    __m128i a = by255(_mm_mullo_epi16(_mm_shufflehi_epi16(_mm_shufflelo_epi16(s16, 0xFF), 0xFF), fade));
+    __m128i from = by255(_mm_mullo_epi16(_mm_or_si128(s16, alpha_lane), a));
+    __m128i kept = by255(_mm_mullo_epi16(d16, _mm_xor_si128(a, full)));
     return _mm_add_epi16(from, kept);
   };
   return _mm_packus_epi16(half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
