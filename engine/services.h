@@ -1,7 +1,9 @@
 #pragma once
 // What the game asks of the platform besides drawing and input. The SDL
 // backend provides the real thing; tests and the headless runner record.
+#include <cstddef>
 #include <ostream>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,9 +34,13 @@ class Services {
   virtual void warn(const std::string& line) = 0;
 };
 
-// Does nothing but remember, in order, every request the game made.
+// Does nothing but remember, in order, every request the game made. Window
+// placements alone come five a frame for as long as the shop stays open, so
+// of those only the latest and a count are kept.
 class RecordingServices : public Services {
  public:
+  static constexpr std::size_t kKeptWindowMoves = 1000;
+
   RecordingServices() = default;
   explicit RecordingServices(std::pair<int, int> display) : display_(display) {}
 
@@ -53,14 +59,20 @@ class RecordingServices : public Services {
   const std::vector<std::string>& sounds() const { return sounds_; }
   const std::vector<std::string>& links() const { return links_; }
   const std::vector<BannerRequest>& banners() const { return banners_; }
-  const std::vector<std::pair<int, int>>& window_moves() const { return window_moves_; }
+  // The latest placements, oldest first: at most kKeptWindowMoves of them.
+  std::span<const std::pair<int, int>> window_moves() const;
+  // Every placement since the start.
+  std::size_t window_move_count() const { return window_move_count_; }
   const std::vector<std::string>& warnings() const { return warnings_; }
 
  private:
   std::vector<std::string> sounds_;
   std::vector<std::string> links_;
   std::vector<BannerRequest> banners_;
+  // Up to twice the kept number, trimmed in halves so a placement costs
+  // constant time on average.
   std::vector<std::pair<int, int>> window_moves_;
+  std::size_t window_move_count_ = 0;
   std::vector<std::string> warnings_;
   std::ostream* echo_ = nullptr;
   std::pair<int, int> window_{0, 0};

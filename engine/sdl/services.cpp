@@ -5,8 +5,12 @@
 #include "engine/sdl/input_map.h"
 
 namespace engine::sdl {
+namespace {
 
-bool open_in_browser(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
+// Room for the system's own word on a failed open.
+constexpr std::size_t kReasonLength = 80;
+
+}  // namespace
 
 SdlServices::SdlServices(const Pictures& pictures, Audio* audio, SDL_Window* window, LinkOpener opener,
                          std::ostream& warnings)
@@ -21,7 +25,9 @@ void SdlServices::open_link(const std::string& url) {
     warnings_ << "lastline: not opening " << quoted(url) << ": only https:// links with a host are opened\n";
     return;
   }
-  if (!opener_(url)) warnings_ << "lastline: could not open " << excerpt(url) << '\n';
+  if (auto why = opener_(url)) {
+    warnings_ << "lastline: could not open " << excerpt(url) << ": " << excerpt(*why, kReasonLength) << '\n';
+  }
 }
 
 void SdlServices::request_banner(const BannerRequest& request) { banners_.push_back(request); }

@@ -6,19 +6,21 @@
 
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/pictures.h"
 #include "engine/sdl/audio.h"
+#include "engine/sdl/link_opener.h"
 #include "engine/services.h"
 
 namespace engine::sdl {
 
-// Hands an address to the system; answers whether that went through.
-using LinkOpener = std::function<bool(const std::string& url)>;
-bool open_in_browser(const std::string& url);  // SDL_OpenURL
+// Hands an address to the system; answers why it could not, or nothing
+// when that went through.
+using LinkOpener = std::function<std::optional<std::string>(const std::string& url)>;
 
 class SdlServices final : public Services {
  public:

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace engine {
 namespace {
 
@@ -31,13 +36,33 @@ TEST(RecordingServicesTest, RecordsEveryRequestInOrderRepeatsIncluded) {
             (std::vector<BannerRequest>{{"unit", 1, 200, 400}, {"unit", 1, 0, 0}}));
 }
 
+std::vector<Position> moves_of(const RecordingServices& services) {
+  return {services.window_moves().begin(), services.window_moves().end()};
+}
+
 TEST(RecordingServicesTest, WindowMovesAreKeptAndTheLastOneHolds) {
   RecordingServices services;
   services.set_window_position(4, -4);
   services.set_window_position(-4, 4);
   services.set_window_position(0, 0);
   EXPECT_EQ(services.window_position(), Position(0, 0));
-  EXPECT_EQ(services.window_moves(), (std::vector<Position>{{4, -4}, {-4, 4}, {0, 0}}));
+  EXPECT_EQ(moves_of(services), (std::vector<Position>{{4, -4}, {-4, 4}, {0, 0}}));
+  EXPECT_EQ(services.window_move_count(), 3u);
+}
+
+// A long stay places the window without end: only the latest placements are
+// kept, in order, across every trim of the store, and the count runs on.
+TEST(RecordingServicesTest, WindowMovesKeepOnlyTheLatestAndCountThemAll) {
+  constexpr int kKept = static_cast<int>(RecordingServices::kKeptWindowMoves);
+  for (int total : {kKept - 1, kKept, kKept + 1, 2 * kKept, 2 * kKept + 1, 5 * kKept + 7}) {
+    RecordingServices services;
+    for (int i = 0; i < total; ++i) services.set_window_position(i, -i);
+    std::vector<Position> expected;
+    for (int i = std::max(0, total - kKept); i < total; ++i) expected.emplace_back(i, -i);
+    EXPECT_EQ(moves_of(services), expected) << total;
+    EXPECT_EQ(services.window_move_count(), static_cast<std::size_t>(total));
+    EXPECT_EQ(services.window_position(), Position(total - 1, 1 - total));
+  }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // frames. Headless, the placements are recorded and no window moves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 #include <utility>
 #include <vector>
@@ -24,12 +26,14 @@ class WindowShake : public ::testing::Test {
     t.world.goto_room("room5");
     t.frames(1);
   }
-  // The placements of the next n frames.
+  // The placements of the next n frames (no more than the recorder keeps).
   std::vector<Place> placements(int n) {
-    std::size_t before = t.services.window_moves().size();
+    std::size_t before = t.services.window_move_count();
     t.frames(n);
-    const auto& moves = t.services.window_moves();
-    return {moves.begin() + static_cast<std::ptrdiff_t>(before), moves.end()};
+    auto made = static_cast<std::ptrdiff_t>(t.services.window_move_count() - before);
+    auto moves = t.services.window_moves();
+    EXPECT_LE(made, std::ssize(moves));
+    return {moves.end() - std::min(made, std::ssize(moves)), moves.end()};
   }
   GameTest t;
 };
@@ -63,12 +67,22 @@ TEST_F(WindowShake, APressDuringAShakeStartsThe100FramesAgain) {
   EXPECT_EQ(placements(1).back(), (Place{120, 80}));
 }
 
+// Five placements a frame for as long as the shop stays open: the recorder
+// counts them all but keeps only the latest, and those are still the home.
+TEST_F(WindowShake, ALongStayIsCountedButKeptInBoundedMemory) {
+  std::size_t before = t.services.window_move_count();
+  t.frames(1000);
+  EXPECT_EQ(t.services.window_move_count() - before, 5000u);
+  EXPECT_EQ(t.services.window_moves().size(), engine::RecordingServices::kKeptWindowMoves);
+  for (Place p : t.services.window_moves()) ASSERT_EQ(p, (Place{120, 80}));
+}
+
 TEST(WindowShakeElsewhere, SpaceInTheLevelPlacesNoWindow) {
   GameTest t;
   t.start();
   t.tap(keys::kSpace);
   t.frames(10);
-  EXPECT_TRUE(t.services.window_moves().empty());
+  EXPECT_EQ(t.services.window_move_count(), 0u);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,9 +24,9 @@ class SdlServicesTest : public ::testing::Test {
   std::vector<std::string> opened;
   std::ostringstream warnings;
   SdlServices services{pictures, nullptr, nullptr,
-                       [this](const std::string& url) {
+                       [this](const std::string& url) -> std::optional<std::string> {
                          opened.push_back(url);
-                         return true;
+                         return std::nullopt;
                        },
                        warnings};
 };
@@ -58,16 +59,20 @@ TEST_F(SdlServicesTest, OnlyWellFormedLinksAreOpened) {
             static_cast<long>(kBadLinks.size() + kBadLinksOffALine.size()));
 }
 
-TEST_F(SdlServicesTest, AFailedOpenSaysSo) {
+// Every press tells again, with the system's own word.
+TEST_F(SdlServicesTest, AFailedOpenSaysSoAndWhyEachTime) {
   SdlServices failing(
-      pictures, nullptr, nullptr, [](const std::string&) { return false; }, warnings);
+      pictures, nullptr, nullptr, [](const std::string&) -> std::optional<std::string> { return "no browser"; },
+      warnings);
   failing.open_link("https://example.com");
-  EXPECT_NE(warnings.str().find("could not open https://example.com"), std::string::npos);
+  failing.open_link("https://example.com");
+  const std::string line = "lastline: could not open https://example.com: no browser\n";
+  EXPECT_EQ(warnings.str(), line + line);
 }
 
 TEST_F(SdlServicesTest, WarningsQuoteAShortPrintableExcerptOfTheLink) {
   SdlServices failing(
-      pictures, nullptr, nullptr, [](const std::string&) { return false; }, warnings);
+      pictures, nullptr, nullptr, [](const std::string&) -> std::optional<std::string> { return "no browser"; }, warnings);
   const std::string huge(10'000'000, 'w');
   services.open_link("http://" + huge);
   services.open_link("\x1b]0;owned\x07javascript:");
