@@ -10,10 +10,6 @@ namespace {
 
 using engine::make_colour;
 
-// Icon frame of each firearm number (1-24), and its tier in its family.
-constexpr std::array<int, 24> kIconFrame = {1, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 22, 23, 21, 12, 14, 13, 15, 16, 17, 18, 19, 20};
-constexpr std::array<int, 24> kTier = {1, 2, 3, 1, 2, 3, 1, 2, 3, 1, 2, 3, 2, 3, 1, 1, 3, 2, 1, 2, 3, 1, 2, 3};
-
 // Bigger guns of a family are better: tier sets size and metal.
 constexpr std::array<double, 3> kTierScale = {0.8, 0.9, 1.0};
 
@@ -117,9 +113,8 @@ const std::array<Parts, 8>& families() {
 }  // namespace
 
 WeaponSlot firearm_in_frame(int frame) {
-  for (int n = 1; n <= 24; ++n)
-    if (kIconFrame[static_cast<std::size_t>(n - 1)] == frame) return {n, (n + 2) / 3, kTier[static_cast<std::size_t>(n - 1)]};
-  return {1, 1, 1};
+  const FirearmNumber* n = firearm_at_icon(frame);
+  return n ? WeaponSlot{n->number, n->family, n->tier} : WeaponSlot{1, 1, 1};
 }
 
 Colour firearm_family_colour(int family) {

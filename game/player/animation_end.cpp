@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/common/hero.h"
-#include "game/common/numbering.h"
+#include "game/common/weapons.h"
 #include "game/common/state.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 // Shared by the firearm tests: a started level with the lock off, and a
 // firearm put in the hero's hands as a switch does.
 #include "game/combat/enemy.h"
-#include "game/common/numbering.h"
+#include "game/common/weapons.h"
 #include "game_fixture.h"
 
 namespace game::testing {
