@@ -7,6 +7,15 @@
 
 namespace game::testing {
 
+// What the rows of every gun family's tests share: the firearm number and
+// the hero's stand and run sprites with it, written out so that a changed
+// pose shows.
+struct GunRow {
+  int number;
+  const char* stand;
+  const char* run;
+};
+
 inline void begin(GameTest& t) {
   t.start();
   t.hero().ll = 0;
