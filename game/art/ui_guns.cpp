@@ -16,8 +16,8 @@ constexpr std::array<double, 3> kTierScale = {0.8, 0.9, 1.0};
 using Parts = std::vector<Part>;
 
 // One drawing per family, pointing right, x about -44..44.
-const std::array<Parts, 8>& families() {
-  static const std::array<Parts, 8> table = {{
+const std::array<Parts, kFirearmFamilies>& families() {
+  static const std::array<Parts, kFirearmFamilies> table = {{
       // 1 semi-automatic pistol: short slide, steep grip.
       {{Shape::poly, Tone::dark, {{-22, -2}, {-8, -2}, {-4, 18}, {-18, 20}}},
        {Shape::line, Tone::dark, {{-8, 0}, {-6, 7}, {3, 7}, {5, 0}}, 2.4},
@@ -118,17 +118,17 @@ WeaponSlot firearm_in_frame(int frame) {
 }
 
 Colour firearm_family_colour(int family) {
-  static constexpr std::array<Colour, 8> colours = {
+  static constexpr std::array<Colour, kFirearmFamilies> colours = {
       make_colour(220, 224, 236), make_colour(255, 150, 60), make_colour(120, 230, 110), make_colour(80, 220, 255),
       make_colour(190, 110, 255), make_colour(255, 90, 40),  make_colour(150, 200, 255), make_colour(255, 60, 120)};
-  return colours[static_cast<std::size_t>((family - 1) & 7)];
+  return colours[static_cast<std::size_t>(family - 1) % kFirearmFamilies];
 }
 
 void paint_firearm(Paint& paint, double cx, double cy, double scale, int family, int tier) {
   std::size_t t = static_cast<std::size_t>(tier - 1) % 3;
   Tones tones = weapon_tones(tier, make_colour(120, 76, 42), firearm_family_colour(family));
   Pose pose{cx, cy, scale * kTierScale[t], 0};
-  paint_parts(paint, families()[static_cast<std::size_t>((family - 1) & 7)], pose, tones, tier);
+  paint_parts(paint, families()[static_cast<std::size_t>(family - 1) % kFirearmFamilies], pose, tones, tier);
 }
 
 }  // namespace game::art

@@ -93,9 +93,9 @@ WeaponSlot melee_in_frame(int frame) {
 }
 
 Colour melee_family_colour(int family) {
-  static constexpr std::array<Colour, 3> colours = {make_colour(255, 120, 80), make_colour(255, 200, 80),
+  static constexpr std::array<Colour, kMeleeFamilies> colours = {make_colour(255, 120, 80), make_colour(255, 200, 80),
                                                     make_colour(120, 220, 255)};
-  return colours[static_cast<std::size_t>(family - 1) % 3];
+  return colours[static_cast<std::size_t>(family - 1) % kMeleeFamilies];
 }
 
 void paint_melee(Paint& paint, double cx, double cy, double scale, int family, int tier) {

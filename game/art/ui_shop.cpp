@@ -159,8 +159,8 @@ SpriteRow screen_row(const Screen& s) {
           }};
 }
 
-const std::array<Screen, 2> kScreens = {{{"spr_magazin", -400, 110, 8, make_colour(236, 190, 70)},
-                                         {"spr_magazin2", -90, 120, 3, make_colour(120, 200, 255)}}};
+const std::array<Screen, 2> kScreens = {{{"spr_magazin", -400, 110, kFirearmFamilies, make_colour(236, 190, 70)},
+                                         {"spr_magazin2", -90, 120, kMeleeFamilies, make_colour(120, 200, 255)}}};
 
 }  // namespace
 
