@@ -8,8 +8,8 @@
 #include "engine/drawing.h"
 #include "engine/real.h"
 #include "game/common/depths.h"
-#include "game/common/weapons.h"
 #include "game/common/object.h"
+#include "game/common/weapons.h"
 #include "game/player/person.h"
 
 namespace game::shell {
