@@ -18,8 +18,8 @@
 #include "game/combat/enemy.h"
 #include "game/common/hero.h"
 #include "game/common/keys.h"
-#include "game/common/numbering.h"
 #include "game/common/state.h"
+#include "game/common/weapons.h"
 #include "game/game.h"
 
 namespace {

@@ -18,8 +18,8 @@
 #include "engine/world.h"
 #include "game/common/hero.h"
 #include "game/common/keys.h"
-#include "game/common/numbering.h"
 #include "game/common/state.h"
+#include "game/common/weapons.h"
 #include "game/game.h"
 
 namespace {

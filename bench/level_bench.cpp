@@ -8,8 +8,8 @@
 #include "engine/services.h"
 #include "engine/world.h"
 #include "game/common/keys.h"
-#include "game/common/numbering.h"
 #include "game/common/state.h"
+#include "game/common/weapons.h"
 #include "game/game.h"
 #include "game/player/person.h"
 

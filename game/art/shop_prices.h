@@ -1,8 +1,8 @@
 #pragma once
-// What the shop's buttons say on their plates. Most ask for just what they
-// take; some need the player to hold more than they take, and say so.
+// What the shop's buttons say on their plates, from the weapons table. Most
+// ask for just what they take; some need the player to hold more than they
+// take, and say so.
 #include <string>
-#include <string_view>
 
 namespace game::art {
 
@@ -12,8 +12,13 @@ struct PriceLabel {
   bool operator==(const PriceLabel&) const = default;
 };
 
-// The label painted on a frame of a shop button's sprite ("spr_kn3",
-// "spr_kn2a", "spr_km2", "spr_object129" ...); empty for any other.
-PriceLabel price_label(std::string_view sprite, int frame);
+// A family button's label at a frame of the icon sheet it shares with the
+// HUD: the price of the weapon that frame shows.
+PriceLabel firearm_price(int frame);
+PriceLabel melee_price(int frame);
+// An ammo button's label at its frame for a tier (0-2) of a firearm family.
+PriceLabel pack_price(int family, int frame);
+// The health refill's and the extra life's labels.
+PriceLabel offer_price(bool life);
 
 }  // namespace game::art

@@ -10,18 +10,14 @@ namespace {
 
 using engine::make_colour;
 
-// Icon frame of each firearm number (1-24), and its tier in its family.
-constexpr std::array<int, 24> kIconFrame = {1, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 22, 23, 21, 12, 14, 13, 15, 16, 17, 18, 19, 20};
-constexpr std::array<int, 24> kTier = {1, 2, 3, 1, 2, 3, 1, 2, 3, 1, 2, 3, 2, 3, 1, 1, 3, 2, 1, 2, 3, 1, 2, 3};
-
 // Bigger guns of a family are better: tier sets size and metal.
 constexpr std::array<double, 3> kTierScale = {0.8, 0.9, 1.0};
 
 using Parts = std::vector<Part>;
 
 // One drawing per family, pointing right, x about -44..44.
-const std::array<Parts, 8>& families() {
-  static const std::array<Parts, 8> table = {{
+const std::array<Parts, kFirearmFamilies>& families() {
+  static const std::array<Parts, kFirearmFamilies> table = {{
       // 1 semi-automatic pistol: short slide, steep grip.
       {{Shape::poly, Tone::dark, {{-22, -2}, {-8, -2}, {-4, 18}, {-18, 20}}},
        {Shape::line, Tone::dark, {{-8, 0}, {-6, 7}, {3, 7}, {5, 0}}, 2.4},
@@ -117,23 +113,22 @@ const std::array<Parts, 8>& families() {
 }  // namespace
 
 WeaponSlot firearm_in_frame(int frame) {
-  for (int n = 1; n <= 24; ++n)
-    if (kIconFrame[static_cast<std::size_t>(n - 1)] == frame) return {n, (n + 2) / 3, kTier[static_cast<std::size_t>(n - 1)]};
-  return {1, 1, 1};
+  const FirearmNumber* n = firearm_at_icon(frame);
+  return n ? WeaponSlot{n->number, n->family, n->tier} : WeaponSlot{1, 1, 1};
 }
 
 Colour firearm_family_colour(int family) {
-  static constexpr std::array<Colour, 8> colours = {
+  static constexpr std::array<Colour, kFirearmFamilies> colours = {
       make_colour(220, 224, 236), make_colour(255, 150, 60), make_colour(120, 230, 110), make_colour(80, 220, 255),
       make_colour(190, 110, 255), make_colour(255, 90, 40),  make_colour(150, 200, 255), make_colour(255, 60, 120)};
-  return colours[static_cast<std::size_t>((family - 1) & 7)];
+  return colours[static_cast<std::size_t>(family - 1) % kFirearmFamilies];
 }
 
 void paint_firearm(Paint& paint, double cx, double cy, double scale, int family, int tier) {
   std::size_t t = static_cast<std::size_t>(tier - 1) % 3;
   Tones tones = weapon_tones(tier, make_colour(120, 76, 42), firearm_family_colour(family));
   Pose pose{cx, cy, scale * kTierScale[t], 0};
-  paint_parts(paint, families()[static_cast<std::size_t>((family - 1) & 7)], pose, tones, tier);
+  paint_parts(paint, families()[static_cast<std::size_t>(family - 1) % kFirearmFamilies], pose, tones, tier);
 }
 
 }  // namespace game::art

@@ -88,16 +88,14 @@ constexpr std::array<double, 3> kTierScale = {0.86, 0.93, 1.0};
 }  // namespace
 
 WeaponSlot melee_in_frame(int frame) {
-  // Hammers 4-6 come first in the sheet, then fists 1-3, then blades 7-9.
-  static constexpr std::array<int, 9> number = {4, 5, 6, 1, 2, 3, 7, 8, 9};
-  int n = number[static_cast<std::size_t>(frame) % 9];
-  return {n, (n + 2) / 3, (n - 1) % 3 + 1};
+  const MeleeNumber& n = *melee_at_icon(frame % kMeleeFrames);
+  return {n.number, n.family, n.tier};
 }
 
 Colour melee_family_colour(int family) {
-  static constexpr std::array<Colour, 3> colours = {make_colour(255, 120, 80), make_colour(255, 200, 80),
+  static constexpr std::array<Colour, kMeleeFamilies> colours = {make_colour(255, 120, 80), make_colour(255, 200, 80),
                                                     make_colour(120, 220, 255)};
-  return colours[static_cast<std::size_t>(family - 1) % 3];
+  return colours[static_cast<std::size_t>(family - 1) % kMeleeFamilies];
 }
 
 void paint_melee(Paint& paint, double cx, double cy, double scale, int family, int tier) {

@@ -60,7 +60,7 @@ void paint_ammo(Paint& paint, int family, int frame) {
   double w = paint.image().width, h = paint.image().height;
   int tier = frame % 3 + 1;
   Colour c = firearm_family_colour(family);
-  PriceLabel price = price_label(sprite_of("kn", family, "a"), frame);
+  PriceLabel price = pack_price(family, frame);
   bool more = !price.needs.empty();
   plate_base(paint, c);
   for (int k = 0; k < 3; ++k) {
@@ -68,7 +68,7 @@ void paint_ammo(Paint& paint, int family, int frame) {
     fill_rounded_rect(paint, x, 14, x + 6, h - (more ? 17 : 10), 3, {tier_metal(tier), 1});
     fill_rounded_rect(paint, x, 14, x + 6, 21, 3, {shade(c, 0.9), 1});
   }
-  caption(paint, "+50", 58, h * (more ? 0.3 : 0.36), 12, engine::kWhite);
+  caption(paint, "+" + std::to_string(kAmmoPack), 58, h * (more ? 0.3 : 0.36), 12, engine::kWhite);
   caption(paint, price.takes, 58, h * (more ? 0.58 : 0.72), 10, make_colour(255, 220, 90));
   if (more) caption(paint, price.needs, w / 2, h - 10, 7, make_colour(255, 170, 120));
   for (int k = 0; k < 3; ++k)
@@ -86,7 +86,7 @@ void paint_offer(Paint& paint, bool life) {
   else
     cross_symbol(paint, w * 0.32, h * 0.4, 24, make_colour(240, 60, 60));
   caption(paint, life ? "+1" : "HP", w * 0.68, h * 0.4, 12, engine::kWhite);
-  caption(paint, price_label(life ? "spr_object129" : "spr_object128", 0).takes, w / 2, h - 13, 10,
+  caption(paint, offer_price(life).takes, w / 2, h - 13, 10,
           make_colour(255, 220, 90));
 }
 
@@ -159,25 +159,25 @@ SpriteRow screen_row(const Screen& s) {
           }};
 }
 
-const std::array<Screen, 2> kScreens = {{{"spr_magazin", -400, 110, 8, make_colour(236, 190, 70)},
-                                         {"spr_magazin2", -90, 120, 3, make_colour(120, 200, 255)}}};
+const std::array<Screen, 2> kScreens = {{{"spr_magazin", -400, 110, kFirearmFamilies, make_colour(236, 190, 70)},
+                                         {"spr_magazin2", -90, 120, kMeleeFamilies, make_colour(120, 200, 255)}}};
 
 }  // namespace
 
 std::vector<SpriteRow> shop_sprites() {
   std::vector<SpriteRow> rows;
   for (const Screen& s : kScreens) rows.push_back(screen_row(s));
-  for (int k = 1; k <= 8; ++k) {
-    rows.push_back(plate_row(sprite_of("kn", k), kFamilyPlate, kFirearmFrames, [k](Paint& p, int f) {
-      PriceLabel price = price_label(sprite_of("kn", k), f);
+  for (int k = 1; k <= kFirearmFamilies; ++k) {
+    rows.push_back(plate_row(sprite_of("kn", k), kFamilyPlate, kFirearmFrames, [](Paint& p, int f) {
+      PriceLabel price = firearm_price(f);
       firearm_icon(p, f, "", price.takes.c_str(), price.needs.c_str());
     }));
     // Three frames, one per tier of the family's firearm.
     rows.push_back(plate_row(sprite_of("kn", k, "a"), kAmmoPlate, 3, [k](Paint& p, int f) { paint_ammo(p, k, f); }));
   }
-  for (int k = 1; k <= 3; ++k)
-    rows.push_back(plate_row(sprite_of("km", k), kFamilyPlate, kMeleeFrames, [k](Paint& p, int f) {
-      PriceLabel price = price_label(sprite_of("km", k), f);
+  for (int k = 1; k <= kMeleeFamilies; ++k)
+    rows.push_back(plate_row(sprite_of("km", k), kFamilyPlate, kMeleeFrames, [](Paint& p, int f) {
+      PriceLabel price = melee_price(f);
       melee_icon(p, f, "", price.takes.c_str(), price.needs.c_str());
     }));
   rows.push_back(plate_row("spr_shop_owned", kFamilyPlate, 1, [](Paint& p, int) { paint_owned(p); }));

@@ -3,14 +3,14 @@
 // family and tier, every melee weapon, each on a plate in its family colour.
 #include "game/art/paint.h"
 #include "game/art/ui_parts.h"
+#include "game/common/weapons.h"
 
 namespace game::art {
 
-// The firearm icon sheet has 24 frames in the icon table's order; the shop
-// family buttons share it.
-inline constexpr int kFirearmFrames = 24;
-// The melee icon sheet: hammers 0-2, fists 3-5, blades 6-8.
-inline constexpr int kMeleeFrames = 9;
+// The icon sheets have a frame per weapon, at the weapons table's icon
+// frame; the shop family buttons share them.
+inline constexpr int kFirearmFrames = kFirearms;
+inline constexpr int kMeleeFrames = kMelees;
 
 struct WeaponSlot {
   int number;  // firearm 1-24 or melee 1-9

@@ -7,7 +7,7 @@
 
 #include "engine/instance.h"
 #include "engine/world.h"
-#include "game/common/numbering.h"
+#include "game/common/weapons.h"
 
 namespace game {
 

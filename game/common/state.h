@@ -6,7 +6,7 @@
 
 #include "engine/world.h"
 #include "game/common/config.h"
-#include "game/common/numbering.h"
+#include "game/common/weapons.h"
 
 namespace game {
 

@@ -88,7 +88,7 @@ void Firearm::walk(double side) {
   }
   const Walking& w = row_.walking;
   bool listed = in_run_list(*p);
-  if (listed) p->set_sprite(row_.poses.run);
+  if (listed) p->set_sprite(row_.run());
   // b1's left arrow turns and moves him in any pose; his animation goes on.
   if (!listed && w.walk == Walk::left_in_any_pose && side < 0) {
     p->set_xscale(side);
@@ -111,11 +111,11 @@ void Firearm::release(double side) {
   bool facing = engine::eq(p->xscale(), side);
   switch (w.release) {
     case Release::from_own_run:
-      if (!shows(*p, row_.poses.run)) return;
+      if (!shows(*p, row_.run())) return;
       if (facing) p->set_sprite(row_.stand());
       break;
     case Release::facing_own_run:
-      if (!shows(*p, row_.poses.run) || !facing) return;
+      if (!shows(*p, row_.run()) || !facing) return;
       p->set_sprite(row_.stand());
       break;
     case Release::in_any_pose:
@@ -166,7 +166,7 @@ void Firearm::fire() {
       p->animation_speed = a.stand;
     }
     shoot(*p, facing, *ammo);
-  } else if (shows(*p, poses.run)) {
+  } else if (shows(*p, row_.run())) {
     if (poses.run_fire) p->set_sprite(poses.run_fire);
     if (a.run) p->animation_speed = *a.run;
     shoot(*p, facing, *ammo);
@@ -178,7 +178,7 @@ void Firearm::fire() {
 // is held, so no arrow can walk him out of it.
 void Firearm::fire_holding(Hero& p) {
   const Poses& poses = row_.poses;
-  const char* pose = shows(p, row_.stand()) ? poses.stand_fire : shows(p, poses.run) ? poses.run_fire : nullptr;
+  const char* pose = shows(p, row_.stand()) ? poses.stand_fire : shows(p, row_.run()) ? poses.run_fire : nullptr;
   if (pose) {
     p.set_sprite(pose);
     p.animation_speed = poses.animation.stand;
@@ -204,7 +204,7 @@ void Firearm::put_back_fire_pose() {
   Hero* p = hero(world());
   if (!p) return;
   if (shows(*p, row_.poses.stand_fire)) p->set_sprite(row_.stand());
-  else if (shows(*p, row_.poses.run_fire)) p->set_sprite(row_.poses.run);
+  else if (shows(*p, row_.poses.run_fire)) p->set_sprite(row_.run());
 }
 
 // The casing goes before the shot.
@@ -233,7 +233,7 @@ bool Firearm::in_run_list(const Hero& p) const {
   const char* second = row_.poses.listed_fire ? row_.poses.listed_fire : row_.poses.run_fire;
   if (frame_list && shows(p, second)) return true;
   for (const FirearmRow& r : firearm_rows()) {
-    const char* run = frame_list && r.number == kRunFireInList ? r.poses.run_fire : r.poses.run;
+    const char* run = frame_list && r.number == kRunFireInList ? r.poses.run_fire : r.run();
     if (shows(p, run)) return true;
   }
   return false;

@@ -18,7 +18,7 @@ constexpr int kHeroSideFirst = 3;
 }  // namespace
 
 void Firearm::fire_bolts(Hero& p) {
-  if (row_.tier == kHeroSideFirst) {
+  if (row_.tier() == kHeroSideFirst) {
     standing_left_bolt(p);
     metered_bolt(p);
   } else {
@@ -46,7 +46,7 @@ void Firearm::standing_left_bolt(Hero& p) {
   if (shows(p, row_.stand())) {
     p.animation_speed = 1;
     if (p.facing() < 0) world().create(kFarBoltObject, p.x() - kFarBolt, p.y());
-  } else if (shows(p, row_.poses.run)) {
+  } else if (shows(p, row_.run())) {
     p.animation_speed = 1;
   }
 }

@@ -75,34 +75,32 @@ constexpr Firing kFirstPiercing = [] {
 using T = Trigger;
 
 const std::array<FirearmRow, kFirearms> kRows{{
-    {1, 1, 1, {"PrunR", "PshR", "PshRR"}, kFirstPistol, shot(T::press, 0.4, "Bullet", 4.358)},
-    {2, 2, 1, {"sprite71", "sprite70sh", "sprite71sh"}, kPistol, shot(T::press, 0.7, "Bullet2", 6.101)},
-    {3, 3, 1, {"sprite72", "sprite73sh", "sprite72sh"}, kThirdPistol, shot(T::press, 0.4, "Bullet3", 6.101)},
-    {4, 1, 1, {"sprite77", "sprite74sh", "sprite77sh", kHeavyFire}, kFirstHeavy,
-     shot(T::press, 0.1, "Mullet1", 4.358)},
-    {5, 2, 1, {"sprite78", "sprite75sh", "sprite78sh", kHeavyFire}, kHeavy, shot(T::press, 0.1, "Mullet2", 15.628)},
-    {6, 3, 1, {"sprite79", "sprite76sh", "sprite79sh", kHeavyFire}, kGun, shot(T::press, 0.1, "Mullet3", 12.941)},
-    {7, 1, 1, {"sprite106", "sprite82sh", "sprite106sh", kAutomaticFire}, kGun, shot(T::held, 0.5, "Cullett", 15)},
-    {8, 2, 1, {"sprite104", "sprite81sh", "sprite104sh", kSecondAutomaticFire}, kGun,
-     shot(T::held, 0.5, "Cullet3", 4.358)},
+    {1, 1, {"PshR", "PshRR"}, kFirstPistol, shot(T::press, 0.4, "Bullet", 4.358)},
+    {2, 1, {"sprite70sh", "sprite71sh"}, kPistol, shot(T::press, 0.7, "Bullet2", 6.101)},
+    {3, 1, {"sprite73sh", "sprite72sh"}, kThirdPistol, shot(T::press, 0.4, "Bullet3", 6.101)},
+    {4, 1, {"sprite74sh", "sprite77sh", kHeavyFire}, kFirstHeavy, shot(T::press, 0.1, "Mullet1", 4.358)},
+    {5, 1, {"sprite75sh", "sprite78sh", kHeavyFire}, kHeavy, shot(T::press, 0.1, "Mullet2", 15.628)},
+    {6, 1, {"sprite76sh", "sprite79sh", kHeavyFire}, kGun, shot(T::press, 0.1, "Mullet3", 12.941)},
+    {7, 1, {"sprite82sh", "sprite106sh", kAutomaticFire}, kGun, shot(T::held, 0.5, "Cullett", 15)},
+    {8, 1, {"sprite81sh", "sprite104sh", kSecondAutomaticFire}, kGun, shot(T::held, 0.5, "Cullet3", 4.358)},
     // c3 shows one fire sprite, standing or running, and lists c1's run-fire sprite.
-    {9, 3, 1, {"sprite108", "sprite80sh", "sprite80sh", kAutomaticFire, "sprite106sh"}, kGun, kThirdAutomatic},
-    {10, 1, 1, {"PrunR", "Z11R", "w"}, kFastStanding, kFirstPiercing},
-    {11, 2, 1, {"Z4RR", nullptr, nullptr}, kFastStanding, shot(T::held, 0.5, "pulaZ", 4.358)},
-    {12, 3, 1, {"Z3RR", nullptr, nullptr}, kThirdPiercing, shot(T::held, 1, "pula2", 4.358)},
-    {13, 2, 1, {"sprite138", nullptr, nullptr}, kFastStanding, box("pl1", kBoxNear, kBoxNearLeft)},
-    {14, 3, 1, {"sprite140p", nullptr, nullptr}, kFastStanding, box("pl2", {107.246, 0}, {-344.683, 0})},
-    {15, 1, 1, {"P1R", nullptr, nullptr}, kFastStanding, box("pl3", kBoxNear, kBoxNearLeft)},
-    {16, 1, 0.1, {"sprite139f", nullptr, nullptr}, kFastStanding, flame("flame2")},
-    {17, 3, 0.1, {"sprite103", nullptr, nullptr}, kFastStanding, flame("flame1")},
-    {18, 2, 0.1, {"F3R", nullptr, nullptr}, kFastStanding, flame("flame3")},
-    {19, 1, 0.1, {"E1RR", nullptr, nullptr}, kFastStanding, bolt("molnia1", 0.3)},
-    {20, 2, 0.1, {"E3RR", nullptr, nullptr}, kFastStanding, bolt("molnia2", 0.3)},
-    {21, 3, 0.1, {"E2RR", nullptr, nullptr}, kFastStanding, bolt("molnia3", 0.7)},
+    {9, 1, {"sprite80sh", "sprite80sh", kAutomaticFire, "sprite106sh"}, kGun, kThirdAutomatic},
+    {10, 1, {"Z11R", "w"}, kFastStanding, kFirstPiercing},
+    {11, 1, {nullptr, nullptr}, kFastStanding, shot(T::held, 0.5, "pulaZ", 4.358)},
+    {12, 1, {nullptr, nullptr}, kThirdPiercing, shot(T::held, 1, "pula2", 4.358)},
+    {13, 1, {nullptr, nullptr}, kFastStanding, box("pl1", kBoxNear, kBoxNearLeft)},
+    {14, 1, {nullptr, nullptr}, kFastStanding, box("pl2", {107.246, 0}, {-344.683, 0})},
+    {15, 1, {nullptr, nullptr}, kFastStanding, box("pl3", kBoxNear, kBoxNearLeft)},
+    {16, 0.1, {nullptr, nullptr}, kFastStanding, flame("flame2")},
+    {17, 0.1, {nullptr, nullptr}, kFastStanding, flame("flame1")},
+    {18, 0.1, {nullptr, nullptr}, kFastStanding, flame("flame3")},
+    {19, 0.1, {nullptr, nullptr}, kFastStanding, bolt("molnia1", 0.3)},
+    {20, 0.1, {nullptr, nullptr}, kFastStanding, bolt("molnia2", 0.3)},
+    {21, 0.1, {nullptr, nullptr}, kFastStanding, bolt("molnia3", 0.7)},
     // The beams take their 0.1 a frame themselves.
-    {22, 1, 0.1, {"L1RR", nullptr, nullptr}, kLaser, beam("lazerl", Origin::hero)},
-    {23, 2, 0.1, {"L3RR", nullptr, nullptr}, kLaser, beam("lazerm2", Origin::firearm)},
-    {24, 3, 0.1, {"L2RR", nullptr, nullptr}, kLaser, beam("lazerm3", Origin::firearm)},
+    {22, 0.1, {nullptr, nullptr}, kLaser, beam("lazerl", Origin::hero)},
+    {23, 0.1, {nullptr, nullptr}, kLaser, beam("lazerm2", Origin::firearm)},
+    {24, 0.1, {nullptr, nullptr}, kLaser, beam("lazerm3", Origin::firearm)},
 }};
 
 // The heavy and automatic guns end their stand-fire pose when their own
@@ -116,9 +114,9 @@ const char* own_sprite(int number) {
 
 const std::array<FirearmRow, kFirearms>& firearm_rows() { return kRows; }
 
-const char* FirearmRow::stand() const { return firearm_numbers()[static_cast<std::size_t>(number - 1)].stand; }
+const FirearmNumber& FirearmRow::facts() const { return firearm_numbers()[static_cast<std::size_t>(number - 1)]; }
 
-// Indexed through the numbering, so a number selects a row exactly when it
+// Indexed through the weapons table, so a number selects a row exactly when it
 // selects an object: 25 and above, below 1 and fractions select none.
 const FirearmRow* firearm_row(double weapon) {
   const FirearmNumber* n = firearm_number(weapon);

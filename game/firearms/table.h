@@ -1,13 +1,13 @@
 #pragma once
-// The firearm table: per firearm number, how it fires, the poses it puts on
-// the hero and how it walks him. The object, the start amount of the ammo
-// counter, the icon frame and the stand sprite of a number stand in
-// common/numbering.h.
+// The firearm table: per firearm number, how it fires, the fire poses it
+// puts on the hero and how it walks him. Its object, family, tier, stand
+// and run sprites and the rest that other parts read stand in the weapons
+// table (common/weapons.h).
 #include <array>
 #include <optional>
 
 #include "engine/world.h"
-#include "game/common/numbering.h"
+#include "game/common/weapons.h"
 
 namespace game::firearms {
 
@@ -50,9 +50,8 @@ struct FireAnimation {
   std::optional<double> after_own_end;  // the stand sprite's speed then
 };
 
-// The stand sprite of each number stands in the numbering.
+// The stand and run sprites of each number stand in the weapons table.
 struct Poses {
-  const char* run;
   const char* stand_fire;  // null: the firearm shows no fire pose
   const char* run_fire;
   FireAnimation animation = {};
@@ -89,16 +88,17 @@ struct Firing {
 
 struct FirearmRow {
   int number;
-  int tier;
   double cost;  // ammo per shot, box, flame or bolt
   Poses poses;
   Walking walking;
   Firing firing;
 
-  // 1 semi-automatic, 2 heavy, 3 automatic, 4 piercing, 5 pulse,
-  // 6 flamethrower, 7 lightning, 8 laser.
-  int family() const { return (number + 2) / 3; }
-  const char* stand() const;
+  // Its row of the weapons table.
+  const FirearmNumber& facts() const;
+  int family() const { return facts().family; }
+  int tier() const { return facts().tier; }
+  const char* stand() const { return facts().stand; }
+  const char* run() const { return facts().run; }
 };
 
 inline constexpr int kSemiAutomatic = 1;

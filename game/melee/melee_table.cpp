@@ -4,46 +4,38 @@ namespace game::melee {
 
 namespace {
 
-// The stand and run sprites of firearms 16 to 24.
-constexpr const char* kLateGroup[] = {
-    "sprite140f", "sprite139f", "sprite86", "sprite103", "F3R", "F3rr", "E1R", "E1RR", "E3R",
-    "E3RR", "E2R", "E2RR", "L1R", "L1RR", "L2R", "L2RR", "L3R", "L3RR",
-};
-
-// The stand and run sprites of firearms 1 to 15; firearm 10 shows firearm 1's
-// poses, and firearm 15's pair stands twice.
-constexpr const char* kEarlyGroup[] = {
-    "PR", "PrunR", "sprite70", "sprite71", "sprite73", "sprite72", "sprite77", "sprite74",
-    "sprite78", "sprite75", "sprite79", "sprite76", "sprite106", "sprite82", "sprite104", "sprite81",
-    "sprite108", "sprite80", "PrunR", "PR", "Z4RR", "Z4R", "Z3RR", "Z3R",
-    "sprite138", "sprite137", "sprite139p", "sprite140p", "P1rr", "P1R", "P1rr", "P1R",
-};
-
+// The start poses come in two groups: the stand and run sprites of the
+// late firearms, and those of the others.
+enum class Group { late, early };
 enum class Order { late_first, early_first };
 
-template <std::size_t N>
-void add_group(std::vector<StartBlock>& out, const char* const (&poses)[N], double speed, bool fist) {
-  for (std::size_t k = 0; k < N; ++k) out.push_back({poses[k], speed, speed, fist && k == 0});
+// A block for the stand and one for the run sprite of each firearm of the
+// group, in number order. A fist's first block of each group asks for `com` 0.
+void add_group(std::vector<StartBlock>& out, Group group, double speed, bool fist) {
+  std::size_t first = out.size();
+  for (const FirearmNumber& n : firearm_numbers()) {
+    if ((n.number >= kFirstLateFirearm) != (group == Group::late)) continue;
+    out.push_back({n.stand, speed, speed, false});
+    out.push_back({n.run, speed, speed, false});
+  }
+  out[first].needs_no_combo = fist;
 }
 
 std::vector<StartBlock> start_list(Order order, double speed, bool fist) {
   std::vector<StartBlock> out;
-  if (order == Order::late_first) {
-    add_group(out, kLateGroup, speed, fist);
-    add_group(out, kEarlyGroup, speed, fist);
-  } else {
-    add_group(out, kEarlyGroup, speed, fist);
-    add_group(out, kLateGroup, speed, fist);
-  }
+  bool late_first = order == Order::late_first;
+  add_group(out, late_first ? Group::late : Group::early, speed, fist);
+  add_group(out, late_first ? Group::early : Group::late, speed, fist);
   return out;
 }
 
-// FIST1 swings slowly from the firearms 1-15 poses and from `sprite140f`
-// facing right, fast from every other pose.
+// FIST1 swings slowly from the early group's poses and from the first late
+// firearm's stand sprite facing right, fast from every other pose.
 std::vector<StartBlock> first_fist_starts() {
-  std::vector<StartBlock> out = start_list(Order::late_first, 1.1, true);
+  std::vector<StartBlock> out;
+  add_group(out, Group::late, 1.1, true);
   out.front().speed_right = 0.6;
-  for (std::size_t k = std::size(kLateGroup); k < out.size(); ++k) out[k].speed_right = out[k].speed_left = 0.6;
+  add_group(out, Group::early, 0.6, true);
   return out;
 }
 
@@ -58,7 +50,11 @@ std::vector<StartBlock> third_hammer_starts() {
   return out;
 }
 
-std::vector<StartBlock> pistol_starts() { return {{"PR", 0.6, 0.6, false}, {"PrunR", 0.6, 0.6, false}}; }
+// HUM1 starts only from the first pistol's stand and run sprites.
+std::vector<StartBlock> pistol_starts() {
+  const FirearmNumber& pistol = firearm_numbers()[0];
+  return {{pistol.stand, 0.6, 0.6, false}, {pistol.run, 0.6, 0.6, false}};
+}
 
 }  // namespace
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/common/numbering.h"
+#include "game/common/weapons.h"
 
 namespace game::melee {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "game/common/hero.h"
-#include "game/common/numbering.h"
 #include "game/common/state.h"
+#include "game/common/weapons.h"
 
 namespace game {
 

@@ -7,8 +7,8 @@
 #include "game/common/enemy_states.h"
 #include "game/common/hero.h"
 #include "game/common/keys.h"
-#include "game/common/numbering.h"
 #include "game/common/object.h"
+#include "game/common/weapons.h"
 
 namespace game {
 

@@ -6,17 +6,18 @@
 #include "game/common/hero.h"
 #include "game/common/keys.h"
 #include "game/common/object.h"
+#include "game/common/weapons.h"
 
 namespace game {
 
 namespace {
 
+bool is_stand_or_run(const FirearmNumber& n, std::string_view pose) { return pose == n.stand || pose == n.run; }
+
+// The stand and run sprites of the late firearms.
 bool on_super_start_list(std::string_view pose) {
-  static const char* const list[] = {"sprite140f", "sprite139f", "sprite86", "sprite103", "F3rr", "F3R",
-                                     "E1R",        "E1RR",       "E3R",      "E3RR",      "E2R",  "E2RR",
-                                     "L1R",        "L1RR",       "L3R",      "L3RR",      "L2R",  "L2RR"};
-  for (const char* p : list)
-    if (pose == p) return true;
+  for (const FirearmNumber& n : firearm_numbers())
+    if (n.number >= kFirstLateFirearm && is_stand_or_run(n, pose)) return true;
   return false;
 }
 
@@ -81,7 +82,7 @@ class Companion : public engine::Instance {
       std::string_view pose = pose_of(*p);
       const char* to = nullptr;
       if (p->facing() > 0) {
-        if (pose == "sprite140f" || pose == "sprite139f") to = "ser";
+        if (is_stand_or_run(*firearm_number(kFirstLateFirearm), pose)) to = "ser";
         else if (on_super_start_list(pose)) to = "super";
       } else {
         to = "super";

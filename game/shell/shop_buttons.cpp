@@ -8,53 +8,42 @@
 #include "engine/drawing.h"
 #include "engine/real.h"
 #include "game/common/depths.h"
-#include "game/common/numbering.h"
 #include "game/common/object.h"
+#include "game/common/weapons.h"
 #include "game/player/person.h"
 
 namespace game::shell {
 
 namespace {
 
+int firearm_at(int family, int tier) { return firearm_of(family, tier)->number; }
+int melee_at(int family, int tier) { return melee_of(family, tier)->number; }
 int firearm_icon(int number) { return firearm_number(number)->icon_frame; }
 int melee_icon(int number) { return melee_number(number)->icon_frame; }
+const Price& firearm_price(int number) { return firearm_number(number)->price; }
+const Price& melee_price(int number) { return melee_number(number)->price; }
 
-const WeaponKind kFirearms{"weaponhas", &GameState::weapon, &GameState::owned_firearm, firearm_icon, take_up_firearm};
-const WeaponKind kMelee{"weamonhas", &GameState::weamon, &GameState::owned_melee, melee_icon, take_up_melee};
-
-constexpr Price kUnsold{Price::unsold};
-constexpr Price kFree{Price::free};
-constexpr Price sale(double above, double takes) { return {Price::priced, above, takes}; }
+const WeaponKind kFirearms{"weaponhas",  &GameState::weapon, &GameState::owned_firearm, firearm_at,
+                           firearm_icon, firearm_price,      take_up_firearm};
+const WeaponKind kMelee{"weamonhas", &GameState::weamon, &GameState::owned_melee, melee_at,
+                        melee_icon,  melee_price,        take_up_melee};
 
 constexpr std::array<const char*, 3> kEFlags{"e1", "e2", "e3"};
-// Most ammo buttons ask just below what they take; kn2a and kn3a ask more.
-constexpr std::array<Price, 3> kAmmoPrices{sale(49, 50), sale(99, 100), sale(299, 300)};
-constexpr std::array<Price, 3> kKn2aPrices{sale(99, 50), sale(299, 100), sale(399, 300)};
-constexpr std::array<Price, 3> kKn3aPrices{sale(299, 50), sale(399, 100), sale(499, 300)};
 
-AmmoRow ammo(const char* button, std::array<const char*, 3> flags = kEFlags,
-             std::array<Price, 3> prices = kAmmoPrices) {
-  return {button, flags, prices};
-}
+AmmoRow ammo(const char* button, std::array<const char*, 3> flags = kEFlags) { return {button, flags}; }
 
-// Families 5 and 6 sell out of numeric order: the tier decides. HUM3 and
-// SW2 ask for more than 9999 and take 1000.
-const std::array<FamilyRow, 11> kFamilies{{
-    {"kn1", &kFirearms, {nullptr, "r2", "r3"}, {{{1, kUnsold}, {2, sale(299, 300)}, {3, sale(799, 800)}}},
-     -400, "kn2", ammo("kn1a", {"u1", "u2", "u3"})},
-    {"kn2", &kFirearms, {"t1", "t2", "t3"}, {{{4, sale(799, 800)}, {5, sale(999, 1000)}, {6, sale(1999, 2000)}}},
-     -290, "kn3", ammo("kn2a", kEFlags, kKn2aPrices)},
-    {"kn3", &kFirearms, {"y1", "y2", "y3"}, {{{7, sale(999, 1000)}, {8, sale(1699, 1700)}, {9, sale(4999, 5000)}}},
-     -180, "kn4", ammo("kn3a", kEFlags, kKn3aPrices)},
-    {"kn4", &kFirearms, kEFlags, {{{10, kFree}, {11, kFree}, {12, kFree}}}, -70, "kn5", ammo("kn4a")},
-    {"kn5", &kFirearms, kEFlags, {{{15, kFree}, {13, kFree}, {14, kFree}}}, 40, "kn6", ammo("kn5a")},
-    {"kn6", &kFirearms, kEFlags, {{{16, kFree}, {18, kFree}, {17, kFree}}}, 150, "kn7", ammo("kn6a")},
-    {"kn7", &kFirearms, kEFlags, {{{19, kFree}, {20, kFree}, {21, kFree}}}, 260, "kn8", ammo("kn7a")},
-    {"kn8", &kFirearms, kEFlags, {{{22, kFree}, {23, kFree}, {24, kFree}}}, 370, nullptr, ammo("kn8a")},
-    {"km1", &kMelee, kEFlags, {{{1, kUnsold}, {2, sale(4999, 5000)}, {3, sale(4999, 5000)}}}, -90, "km2", {}},
-    {"km2", &kMelee, kEFlags, {{{4, sale(1999, 2000)}, {5, sale(4999, 5000)}, {6, sale(9999, 1000)}}}, 30, "km3", {}},
-    {"km3", &kMelee, kEFlags, {{{7, sale(4999, 5000)}, {8, sale(9999, 1000)}, {9, sale(14999, 15000)}}}, 150,
-     nullptr, {}},
+const std::array<FamilyRow, kFirearmFamilies + kMeleeFamilies> kFamilies{{
+    {"kn1", &kFirearms, 1, {nullptr, "r2", "r3"}, -400, "kn2", ammo("kn1a", {"u1", "u2", "u3"})},
+    {"kn2", &kFirearms, 2, {"t1", "t2", "t3"}, -290, "kn3", ammo("kn2a")},
+    {"kn3", &kFirearms, 3, {"y1", "y2", "y3"}, -180, "kn4", ammo("kn3a")},
+    {"kn4", &kFirearms, 4, kEFlags, -70, "kn5", ammo("kn4a")},
+    {"kn5", &kFirearms, 5, kEFlags, 40, "kn6", ammo("kn5a")},
+    {"kn6", &kFirearms, 6, kEFlags, 150, "kn7", ammo("kn6a")},
+    {"kn7", &kFirearms, 7, kEFlags, 260, "kn8", ammo("kn7a")},
+    {"kn8", &kFirearms, 8, kEFlags, 370, nullptr, ammo("kn8a")},
+    {"km1", &kMelee, 1, kEFlags, -90, "km2", {}},
+    {"km2", &kMelee, 2, kEFlags, 30, "km3", {}},
+    {"km3", &kMelee, 3, kEFlags, 150, nullptr, {}},
 }};
 
 constexpr double kDegree = std::numbers::pi / 180;
@@ -71,13 +60,13 @@ void each_copy(engine::World& world, const char* button, F&& f) {
 
 double* owned_flag(engine::World& world, const FamilyRow& row, int tier) {
   const WeaponKind& kind = *row.kind;
-  return (state(world).*kind.owned)(row.tiers[static_cast<std::size_t>(tier - 1)].number);
+  return (state(world).*kind.owned)(row.number(tier));
 }
 
 int first_tier(const FamilyRow& row) { return row.flags[0] ? 1 : 2; }
 
 void show_tier(engine::Instance& button, const FamilyRow& row, int tier) {
-  button.frame = row.kind->icon_frame(row.tiers[static_cast<std::size_t>(tier - 1)].number);
+  button.frame = row.kind->icon_frame(row.number(tier));
   button.animation_speed = 0;
 }
 
@@ -85,7 +74,9 @@ void show_tier(engine::Instance& button, const FamilyRow& row, int tier) {
 
 const WeaponKind& firearm_kind() { return kFirearms; }
 const WeaponKind& melee_kind() { return kMelee; }
-const std::array<FamilyRow, 11>& shop_families() { return kFamilies; }
+const std::array<FamilyRow, kFirearmFamilies + kMeleeFamilies>& shop_families() { return kFamilies; }
+
+const Price& pack_price(const FamilyRow& row, int tier) { return firearm_number(row.number(tier))->pack; }
 
 const FamilyRow* shop_family(const char* button) {
   if (!button) return nullptr;
@@ -140,7 +131,7 @@ void FamilyButton::on_touch_pressed() {
   std::optional<int> t = lowest();
   Hero* p = hero(world());
   if (!t || !p) return;
-  const Price& price = row_.tiers[static_cast<std::size_t>(*t - 1)].price;
+  const Price& price = row_.price(*t);
   if (price.kind == Price::unsold) return;
   if (price.kind == Price::priced && !engine::gt(p->money, price.above)) return;
   if (!owns(*t)) sell(*t, *p);
@@ -152,8 +143,7 @@ void FamilyButton::on_touch_pressed() {
 void FamilyButton::sell(int tier, Hero& hero) {
   engine::World& w = world();
   const WeaponKind& kind = *row_.kind;
-  const Tier& sold = row_.tiers[static_cast<std::size_t>(tier - 1)];
-  hero.money -= sold.price.takes;
+  hero.money -= row_.price(tier).takes;
   w.destroy_all(w.types().require(kind.group));
   if (tier == 1) {
     if (const FamilyRow* next = shop_family(row_.next))
@@ -162,7 +152,7 @@ void FamilyButton::sell(int tier, Hero& hero) {
     *owned_flag(w, row_, tier - 1) = 0;
   }
   GameState& s = state(w);
-  s.*kind.selected = sold.number;
+  s.*kind.selected = row_.number(tier);
   *owned_flag(w, row_, tier) = 1;
   kind.take_up(hero);
 }
@@ -209,9 +199,9 @@ void AmmoButton::on_touch_pressed() {
   std::optional<int> t = lowest();
   Hero* p = hero(world());
   if (!t || !p) return;
-  const Price& price = row_.ammo->prices[static_cast<std::size_t>(*t - 1)];
+  const Price& price = pack_price(row_, *t);
   if (!engine::gt(p->money, price.above)) return;
-  *p->ammo(row_.tiers[static_cast<std::size_t>(*t - 1)].number) += kAmmoPack;
+  *p->ammo(row_.number(*t)) += kAmmoPack;
   p->money -= price.takes;
 }
 

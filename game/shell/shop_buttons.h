@@ -4,7 +4,8 @@
 // one row per family, one class for each kind of button. A family button
 // sells its family one tier after the other and puts what it sells in the
 // hero's hands at once; an ammo button sells packs of 50 rounds for the
-// family's firearm of the tier the family owns.
+// family's firearm of the tier the family owns. What each sale asks and
+// takes stands in the weapons table.
 #include <array>
 #include <optional>
 
@@ -12,6 +13,7 @@
 #include "engine/world.h"
 #include "game/common/hero.h"
 #include "game/common/state.h"
+#include "game/common/weapons.h"
 #include "game/shell/shop_button.h"
 
 namespace game::shell {
@@ -21,45 +23,39 @@ struct WeaponKind {
   const char* group;                    // every object of the kind: weaponhas, weamonhas
   double GameState::*selected;          // weapon, weamon
   double* (GameState::*owned)(double);  // the owned flag of a number
+  int (*number)(int family, int tier);
   int (*icon_frame)(int number);
+  const Price& (*price)(int number);
   void (*take_up)(Hero&);  // the selected number's object at the hero, its icon showing
 };
 
 const WeaponKind& firearm_kind();
 const WeaponKind& melee_kind();
 
-// What a press asks and takes. A free tier makes no money test and takes
-// nothing; an unsold one (owned from a game's start) only pulses.
-struct Price {
-  enum Kind { unsold, priced, free } kind = priced;
-  double above = 0;  // a sale needs money strictly above this
-  double takes = 0;
-};
-
-struct Tier {
-  int number;  // the firearm or melee number
-  Price price;
-};
-
 struct AmmoRow {
   const char* button;
-  std::array<const char*, 3> flags;
-  std::array<Price, 3> prices;  // a pack for the family's firearm of each tier
+  std::array<const char*, kTiers> flags;
 };
 
 struct FamilyRow {
   const char* button;
   const WeaponKind* kind;
-  std::array<const char*, 3> flags;  // by tier; null: the button has no such flag
-  std::array<Tier, 3> tiers;         // in the order the button sells them
-  double column;                     // the column's reach from its screen, before its 5 degree turn
-  const char* next;                  // the family the layout and a tier-1 sale add; null: none
+  int family;
+  std::array<const char*, kTiers> flags;  // by tier; null: the button has no such flag
+  double column;                          // the column's reach from its screen, before its 5 degree turn
+  const char* next;                       // the family the layout and a tier-1 sale add; null: none
   std::optional<AmmoRow> ammo;
+
+  // The number the button sells at a tier, and what that sale asks and
+  // takes; a press on an unsold tier only pulses.
+  int number(int tier) const { return kind->number(family, tier); }
+  const Price& price(int tier) const { return kind->price(number(tier)); }
 };
 
-inline constexpr int kAmmoPack = 50;
+// What a pack at an ammo button's tier asks and takes.
+const Price& pack_price(const FamilyRow& row, int tier);
 
-const std::array<FamilyRow, 11>& shop_families();
+const std::array<FamilyRow, kFirearmFamilies + kMeleeFamilies>& shop_families();
 // The row of a family button, or null (for null too).
 const FamilyRow* shop_family(const char* button);
 

@@ -27,7 +27,7 @@ void ShopScreen::on_create() {
   for (const FamilyRow& row : shop_families()) {
     if (row.kind != row_.kind) continue;
     for (int t = 1; t <= 3; ++t) {
-      if (!engine::eq(*(s.*row.kind->owned)(row.tiers[static_cast<std::size_t>(t - 1)].number), 1)) continue;
+      if (!engine::eq(*(s.*row.kind->owned)(row.number(t)), 1)) continue;
       lay_out_family(w, row, at);
       if (const FamilyRow* next = shop_family(row.next)) lay_out_family(w, *next, at);
       give_tier(w, row, t == 1 ? 2 : 3);

@@ -16,10 +16,7 @@
 namespace game::testing {
 namespace {
 
-struct Automatic {
-  int number;
-  const char* stand;
-  const char* run;
+struct Automatic : GunRow {
   const char* stand_fire;
   const char* run_fire;
   const char* shot;
@@ -31,9 +28,9 @@ struct Automatic {
   int own_frames;               // frames of the gun object's own sprite
 };
 constexpr Automatic kAutomatic[] = {
-    {7, "sprite82", "sprite106", "sprite82sh", "sprite106sh", "Cullett", 15, 3, true, 0.5, 0.7, 4},
-    {8, "sprite81", "sprite104", "sprite81sh", "sprite104sh", "Cullet3", 4.3578, 2, false, 2, std::nullopt, 4},
-    {9, "sprite80", "sprite108", "sprite80sh", "sprite80sh", "Cullet2", 54.7232, 3, true, 0.5, 0.7, 4},
+    {{7, "sprite82", "sprite106"}, "sprite82sh", "sprite106sh", "Cullett", 15, 3, true, 0.5, 0.7, 4},
+    {{8, "sprite81", "sprite104"}, "sprite81sh", "sprite104sh", "Cullet3", 4.3578, 2, false, 2, std::nullopt, 4},
+    {{9, "sprite80", "sprite108"}, "sprite80sh", "sprite80sh", "Cullet2", 54.7232, 3, true, 0.5, 0.7, 4},
 };
 
 const Automatic& member(int number) { return kAutomatic[number - 7]; }

@@ -2,10 +2,19 @@
 // Shared by the firearm tests: a started level with the lock off, and a
 // firearm put in the hero's hands as a switch does.
 #include "game/combat/enemy.h"
-#include "game/common/numbering.h"
+#include "game/common/weapons.h"
 #include "game_fixture.h"
 
 namespace game::testing {
+
+// What the rows of every gun family's tests share: the firearm number and
+// the hero's stand and run sprites with it, written out so that a changed
+// pose shows.
+struct GunRow {
+  int number;
+  const char* stand;
+  const char* run;
+};
 
 inline void begin(GameTest& t) {
   t.start();

@@ -341,7 +341,7 @@ TEST(FirearmFrame, FollowsTheHeroInTheEndStepOrTheStep) {
     begin(t);
     engine::Instance& gun = equip(t, number);
     Person& p = t.hero();
-    p.set_sprite(firearms::firearm_row(number)->poses.run);
+    p.set_sprite(firearm_number(number)->run);
     p.set_hspeed(7);
     t.frames(2);
     EXPECT_EQ(gun.x(), p.x() - (number <= 3 ? 0 : 7)) << number;

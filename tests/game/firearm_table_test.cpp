@@ -40,7 +40,7 @@ TEST(FirearmTable, FamilyAndTier) {
                         {18, 6, 2}, {19, 7, 1}, {24, 8, 3}};
   for (const Case& c : cases) {
     EXPECT_EQ(firearm_row(c.number)->family(), c.family) << c.number;
-    EXPECT_EQ(firearm_row(c.number)->tier, c.tier) << c.number;
+    EXPECT_EQ(firearm_row(c.number)->tier(), c.tier) << c.number;
   }
 }
 

@@ -16,16 +16,13 @@
 namespace game::testing {
 namespace {
 
-struct Thrower {
-  int number;
-  const char* stand;
-  const char* run;
+struct Thrower : GunRow {
   const char* flame;
 };
 constexpr Thrower kThrowers[] = {
-    {16, "sprite140f", "sprite139f", "flame2"},
-    {17, "sprite86", "sprite103", "flame1"},
-    {18, "F3rr", "F3R", "flame3"},
+    {{16, "sprite140f", "sprite139f"}, "flame2"},
+    {{17, "sprite86", "sprite103"}, "flame1"},
+    {{18, "F3rr", "F3R"}, "flame3"},
 };
 
 // Where a flame was made: its place before the motion of its frame.

@@ -14,10 +14,7 @@
 namespace game::testing {
 namespace {
 
-struct Heavy {
-  int number;
-  const char* stand;
-  const char* run;
+struct Heavy : GunRow {
   const char* stand_fire;
   const char* run_fire;
   const char* shot;
@@ -25,9 +22,9 @@ struct Heavy {
   int own_frames;  // frames of the gun object's own sprite
 };
 constexpr Heavy kHeavy[] = {
-    {4, "sprite74", "sprite77", "sprite74sh", "sprite77sh", "Mullet1", 4.358, 12},
-    {5, "sprite75", "sprite78", "sprite75sh", "sprite78sh", "Mullet2", 15.628, 12},
-    {6, "sprite76", "sprite79", "sprite76sh", "sprite79sh", "Mullet3", 12.941, 12},
+    {{4, "sprite74", "sprite77"}, "sprite74sh", "sprite77sh", "Mullet1", 4.358, 12},
+    {{5, "sprite75", "sprite78"}, "sprite75sh", "sprite78sh", "Mullet2", 15.628, 12},
+    {{6, "sprite76", "sprite79"}, "sprite76sh", "sprite79sh", "Mullet3", 12.941, 12},
 };
 
 std::string name(const Heavy& g, double side) { return std::to_string(g.number) + (side > 0 ? " right" : " left"); }

@@ -15,19 +15,16 @@
 namespace game::testing {
 namespace {
 
-struct Laser {
-  int number;
-  const char* stand;
-  const char* run;
+struct Laser : GunRow {
   const char* beam;
   double damage;  // per frame of overlap
   bool from_gun;  // starts at the gun's place, else at the hero's
   double start_xscale;
 };
 constexpr Laser kGuns[] = {
-    {22, "L1R", "L1RR", "lazerl", 15, false, -1},
-    {23, "L3R", "L3RR", "lazerm2", 25, true, 1},
-    {24, "L2R", "L2RR", "lazerm3", 60, true, 1},
+    {{22, "L1R", "L1RR"}, "lazerl", 15, false, -1},
+    {{23, "L3R", "L3RR"}, "lazerm2", 25, true, 1},
+    {{24, "L2R", "L2RR"}, "lazerm3", 60, true, 1},
 };
 
 // Facing the side the beam starts to, so it hurts from its first frame.

@@ -16,19 +16,16 @@
 namespace game::testing {
 namespace {
 
-struct Lightning {
-  int number;
-  const char* stand;
-  const char* run;
+struct Lightning : GunRow {
   const char* bolt;
   const char* sprite;  // the bolt's
   int period;  // frames from one metered bolt to the next while B is held
   bool hero_side_first;
 };
 constexpr Lightning kGuns[] = {
-    {19, "E1R", "E1RR", "molnia1", "molniam1", 4, false},
-    {20, "E3R", "E3RR", "molnia2", "molniam2", 4, false},
-    {21, "E2R", "E2RR", "molnia3", "molniam3", 2, true},
+    {{19, "E1R", "E1RR"}, "molnia1", "molniam1", 4, false},
+    {{20, "E3R", "E3RR"}, "molnia2", "molniam2", 4, false},
+    {{21, "E2R", "E2RR"}, "molnia3", "molniam3", 2, true},
 };
 
 struct Made {

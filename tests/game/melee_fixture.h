@@ -2,7 +2,7 @@
 // Shared by the melee tests: a started level with no enemies to come and the
 // melee weapon of a number in hand, the hero held in a pose, a press of V.
 #include "game/common/keys.h"
-#include "game/common/numbering.h"
+#include "game/common/weapons.h"
 #include "game_fixture.h"
 
 namespace game::testing {

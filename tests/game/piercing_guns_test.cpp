@@ -14,10 +14,7 @@
 namespace game::testing {
 namespace {
 
-struct Piercing {
-  int number;
-  const char* stand;
-  const char* run;
+struct Piercing : GunRow {
   const char* stand_fire;  // null: the pose stays
   const char* run_fire;
   const char* shot;
@@ -25,9 +22,9 @@ struct Piercing {
   bool casing;
 };
 constexpr Piercing kPiercing[] = {
-    {10, "PR", "PrunR", "Z11R", "w", "pulazz", -49.240, false},
-    {11, "Z4R", "Z4RR", nullptr, nullptr, "pulaZ", 4.358, true},
-    {12, "Z3R", "Z3RR", nullptr, nullptr, "pula2", 4.358, true},
+    {{10, "PR", "PrunR"}, "Z11R", "w", "pulazz", -49.240, false},
+    {{11, "Z4R", "Z4RR"}, nullptr, nullptr, "pulaZ", 4.358, true},
+    {{12, "Z3R", "Z3RR"}, nullptr, nullptr, "pula2", 4.358, true},
 };
 
 // B held from the first frame after the gun is equipped, for 10 frames.

@@ -13,19 +13,16 @@
 namespace game::testing {
 namespace {
 
-struct Pulse {
-  int number;
-  const char* stand;
-  const char* run;
+struct Pulse : GunRow {
   const char* box;
   double right;  // the box's x from the hero's, facing right
   double left;
   int ammo;  // at the start
 };
 constexpr Pulse kPulse[] = {
-    {13, "sprite137", "sprite138", "pl1", 60, -129.904, 40},
-    {14, "sprite139p", "sprite140p", "pl2", 107.246, -344.683, 80},
-    {15, "P1rr", "P1R", "pl3", 60, -129.904, 140},
+    {{13, "sprite137", "sprite138"}, "pl1", 60, -129.904, 40},
+    {{14, "sprite139p", "sprite140p"}, "pl2", 107.246, -344.683, 80},
+    {{15, "P1rr", "P1R"}, "pl3", 60, -129.904, 140},
 };
 
 // Each box lives two frames, so while B is held two stand at once.

@@ -10,14 +10,16 @@
 namespace game::testing {
 namespace {
 
-struct Pistol {
-  int number;
-  const char* stand;
+struct Pistol : GunRow {
   const char* stand_fire;
   const char* shot;
+  int fewest;  // frames from a shot to the next while he runs
 };
 constexpr Pistol kPistols[] = {
-    {1, "PR", "PshR", "Bullet"}, {2, "sprite70", "sprite70sh", "Bullet2"}, {3, "sprite73", "sprite73sh", "Bullet3"}};
+    {{1, "PR", "PrunR"}, "PshR", "Bullet", 3},
+    {{2, "sprite70", "sprite71"}, "sprite70sh", "Bullet2", 2},
+    {{3, "sprite73", "sprite72"}, "sprite73sh", "Bullet3", 3},
+};
 
 TEST(SemiAutomatic, StandFirePoseEndsInTheStandSpriteThroughTheHerosAnimationEnd) {
   for (const Pistol& g : kPistols) {
@@ -45,30 +47,25 @@ TEST(SemiAutomatic, StandFirePoseEndsInTheStandSpriteThroughTheHerosAnimationEnd
 
 // Running with the arrow held: the held arrow turns the run-fire pose back
 // into the run before each press, so only the cooldown paces the shots.
-bool fires_again_running(int number, const char* shot, int gap) {
+bool fires_again_running(const Pistol& g, int gap) {
   GameTest t;
   begin(t);
-  can(equip(t, number)) = 1;
+  can(equip(t, g.number)) = 1;
   t.down(keys::kRight);
   t.frames(1);
+  EXPECT_EQ(t.sprite_name(t.hero()), g.run) << g.number;
   t.tap(keys::kFire);
   t.frames(gap);
   t.tap(keys::kFire);
   t.frames(1);
-  return t.count(shot) == 2;
+  return t.count(g.shot) == 2;
 }
 
 TEST(SemiAutomatic, FewestFramesFromShotToShot) {
-  struct Case {
-    int number;
-    const char* shot;
-    int fewest;
-  };
-  const Case cases[] = {{1, "Bullet", 3}, {2, "Bullet2", 2}, {3, "Bullet3", 3}};
-  for (const Case& c : cases) {
-    EXPECT_TRUE(fires_again_running(c.number, c.shot, c.fewest)) << c.number;
-    if (c.fewest > 2) {  // a press a frame after the last is never seen
-      EXPECT_FALSE(fires_again_running(c.number, c.shot, c.fewest - 1)) << c.number;
+  for (const Pistol& g : kPistols) {
+    EXPECT_TRUE(fires_again_running(g, g.fewest)) << g.number;
+    if (g.fewest > 2) {  // a press a frame after the last is never seen
+      EXPECT_FALSE(fires_again_running(g, g.fewest - 1)) << g.number;
     }
   }
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/common/numbering.h"
+#include "game/common/weapons.h"
 #include "game_fixture.h"
 
 namespace game::testing {

@@ -1,7 +1,8 @@
 // Every shop button at every tier: what it sells (the firearm or melee
 // number, or the firearm whose rounds an ammo button sells), the money a
 // sale must be strictly above, what it takes, and the label its plate shows
-// at that tier, written out here so that a changed price shows.
+// at that tier. The sale and the label both read the weapons table; the
+// rows here are what the player pays and reads, so a changed price shows.
 #include "game/art/shop_prices.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,6 @@ namespace game::testing {
 namespace {
 
 using game::art::PriceLabel;
-using game::shell::Price;
 
 constexpr Price::Kind kSold = Price::priced, kFree = Price::free, kNotSold = Price::unsold;
 
@@ -102,20 +102,21 @@ struct Found {
 };
 
 Found look_up(const Row& r) {
-  Found f;
-  const std::string button = r.button, sprite = "spr_" + button;
+  const std::string button = r.button;
   for (const shell::OfferRow& o : shell::shop_offers())
-    if (button == o.object) return {0, {Price::priced, o.above, o.takes}, art::price_label(sprite, 0), true};
-  std::size_t t = static_cast<std::size_t>(r.tier - 1);
+    if (button == o.object)
+      return {0, {Price::priced, o.above, o.takes}, art::offer_price(button == "object129"), true};
   for (const shell::FamilyRow& row : shell::shop_families()) {
+    int number = row.number(r.tier);
     if (button == row.button) {
-      int number = row.tiers[t].number;
-      return {number, row.tiers[t].price, art::price_label(sprite, row.kind->icon_frame(number)), true};
+      int frame = row.kind->icon_frame(number);
+      bool melee = row.kind == &shell::melee_kind();
+      return {number, row.price(r.tier), melee ? art::melee_price(frame) : art::firearm_price(frame), true};
     }
     if (row.ammo && button == row.ammo->button)
-      return {row.tiers[t].number, row.ammo->prices[t], art::price_label(sprite, r.tier - 1), true};
+      return {number, shell::pack_price(row, r.tier), art::pack_price(row.family, r.tier - 1), true};
   }
-  return f;
+  return {};
 }
 
 TEST(ShopPrices, EveryButtonAtEveryTier) {

@@ -6,19 +6,18 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <cstring>
 #include <memory>
-#include <sstream>
 
 #include "engine/sdl/renderer.h"
 #include "font_pictures.h"
+#include "same_pixels.h"
 #include "sdl_owners.h"
 
 namespace {
 
 using engine::testing::SurfaceDeleter;
 using engine::testing::RendererDeleter;
+using engine::testing::same_pixels;
 
 using namespace engine;
 using engine::sdl::Renderer;
@@ -82,24 +81,6 @@ class OutlinedTextTest : public ::testing::Test {
     for (const DrawCommand& c : commands) five_.renderer->draw({c}, {});
     for (Side* side : {&cached_, &five_}) SDL_RenderFlush(side->target.get());
     return same_pixels(cached_.surface.get(), five_.surface.get(), tolerance);
-  }
-
-  static ::testing::AssertionResult same_pixels(const SDL_Surface* got, const SDL_Surface* want, int tolerance) {
-    int differing = 0;
-    std::ostringstream first;
-    for (int y = 0; y < want->h; ++y)
-      for (int x = 0; x < want->w; ++x) {
-        Uint32 a = 0, b = 0;
-        std::memcpy(&a, static_cast<const Uint8*>(got->pixels) + y * got->pitch + x * 4, 4);
-        std::memcpy(&b, static_cast<const Uint8*>(want->pixels) + y * want->pitch + x * 4, 4);
-        bool near = true;
-        for (int shift : {0, 8, 16})
-          near = near && std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)) <= tolerance;
-        if (!near && differing++ == 0)
-          first << "first at (" << x << ", " << y << "): got 0x" << std::hex << a << ", want 0x" << b;
-      }
-    if (differing == 0) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << differing << " pixels differ; " << first.str();
   }
 
   Catalogue art_;

@@ -5,17 +5,15 @@
 // screen), under a viewport and a clip rectangle too.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
 #include <random>
-#include <sstream>
 
 #include "engine/sdl/renderer.h"
 #include "engine/sdl/soft_screen.h"
 #include "font_pictures.h"
+#include "same_pixels.h"
 #include "screen_states.h"
 #include "sdl_owners.h"
 
@@ -24,6 +22,7 @@ namespace {
 using engine::testing::SurfaceDeleter;
 using engine::testing::RendererDeleter;
 using engine::testing::ScreenState;
+using engine::testing::same_pixels;
 
 using namespace engine;
 using engine::sdl::Renderer;
@@ -33,27 +32,6 @@ using SdlRendererPtr = std::unique_ptr<SDL_Renderer, RendererDeleter>;
 
 constexpr int kWidth = 800;
 constexpr int kHeight = 480;
-
-// Every pixel of `got` within `tolerance` per channel of `want`.
-::testing::AssertionResult same_pixels(const SDL_Surface* got, const SDL_Surface* want, int tolerance = 1) {
-  int differing = 0;
-  std::ostringstream first;
-  for (int y = 0; y < want->h; ++y)
-    for (int x = 0; x < want->w; ++x) {
-      Uint32 a = 0, b = 0;
-      std::memcpy(&a, static_cast<const Uint8*>(got->pixels) + y * got->pitch + x * 4, 4);
-      std::memcpy(&b, static_cast<const Uint8*>(want->pixels) + y * want->pitch + x * 4, 4);
-      bool near = true;
-      for (int shift : {0, 8, 16})
-        near = near && std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)) <= tolerance;
-      if (near) continue;
-      if (differing++ == 0)
-        first << std::hex << "first at (" << std::dec << x << ", " << y << "): got 0x" << std::hex << a << ", want 0x"
-              << b;
-    }
-  if (differing == 0) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << differing << " pixels differ; " << first.str();
-}
 
 // The same software screen drawn twice: by a renderer that knows its
 // surface and adds discs itself, and by one that leaves them to SDL.
