@@ -225,7 +225,7 @@ TEST(GameOver, ALungeCaughtByTheScreenGoesNoFurther) {
       t.frames(1);
       ASSERT_EQ(t.count("object193"), 1);
       EXPECT_EQ(t.sprite_name(p), fist.lunge) << "the strike plays on";
-      for (int k = 0; k < 40; ++k) t.frames(1);
+      t.frames(40);
       EXPECT_EQ(p.x(), caught_at);
       EXPECT_EQ(only(t, "object195").x(), t.world.view().x + 400) << "the buttons stand in view";
     }
