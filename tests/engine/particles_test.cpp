@@ -2,8 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <functional>
+#include <limits>
 #include <numbers>
+#include <string>
+#include <vector>
 
 #include "engine/drawing.h"
 #include "engine/recording_canvas.h"
@@ -370,6 +378,125 @@ TEST_F(ParticlesTest, OnlyLinesThatCanReachTheScreenAreSent) {
     for (const DrawCommand& command : canvas.commands())
       if (const auto* lines = std::get_if<DrawLines>(&command)) sent += lines->segments.size();
     EXPECT_EQ(sent, c.sent ? 1u : 0u) << "a line centred at " << c.x << ", " << c.y << (c.to_surface ? " on a surface" : "");
+  }
+}
+
+// The lines one frame sends, each field's bits, so that NaNs compare too.
+using SentBits = std::vector<std::array<std::uint64_t, 6>>;
+
+// The lines sent with the view at (100, 50), the screen's line area then
+// 97..903 x 47..533. `place` bursts the particles of `type`; beside, one
+// more of a second type, on the screen and born last, makes the system
+// mixed, and its line is left out of the answer.
+SentBits sent_after(const ParticleType& type, int steps, bool beside,
+                    const std::function<void(Particles&, EmitterId, ParticleTypeId)>& place) {
+  Random random(13);
+  Particles particles(random);
+  SystemId system = particles.create_system(0);
+  EmitterId emitter = particles.create_emitter(system);
+  place(particles, emitter, particles.create_type(type));
+  if (beside) {
+    ParticleType other = moving(0, 0, 0, 1000);
+    other.size = {0.5, 0.5, 0, 0};
+    particles.region(emitter, 500, 500, 300, 300, RegionShape::rectangle);
+    particles.burst(emitter, particles.create_type(other), 1);
+  }
+  for (int k = 0; k < steps; ++k) particles.update(system);
+  Catalogue catalogue;
+  RecordingCanvas canvas;
+  Drawing drawing(canvas, catalogue);
+  drawing.begin_frame();
+  drawing.set_view(100, 50);
+  particles.draw(system, drawing);
+  SentBits bits;
+  for (const DrawCommand& command : canvas.commands())
+    if (const auto* lines = std::get_if<DrawLines>(&command))
+      for (const LineSegment& s : lines->segments)
+        bits.push_back({std::bit_cast<std::uint64_t>(s.x1), std::bit_cast<std::uint64_t>(s.y1),
+                        std::bit_cast<std::uint64_t>(s.x2), std::bit_cast<std::uint64_t>(s.y2),
+                        std::bit_cast<std::uint64_t>(s.alpha), s.colour});
+  if (beside && !bits.empty()) bits.pop_back();
+  return bits;
+}
+
+// A type alone in its system has its lines picked two rows at a time where
+// the processor can; beside another type, one row at a time. Over random
+// particles, dead rows among them, both must send the same lines.
+TEST(Particles, TheLinesSentAreTheSameAloneAndBesideAnotherType) {
+  ParticleType scattered;
+  scattered.size = {-0.2, 0.8, 0, 0};
+  scattered.speed = {0, 30, 0, 0};
+  scattered.direction = {0, 360, 0, 0};
+  scattered.life_min = 1;
+  scattered.life_max = 12;
+  for (int count : {2000, 2001}) {
+    auto place = [count](Particles& p, EmitterId e, ParticleTypeId t) {
+      p.region(e, -100, 1100, -100, 700, RegionShape::rectangle);
+      p.burst(e, t, count);
+    };
+    // Steps 1 to 3 leave dead rows in the table; the fourth clears them.
+    for (int steps = 0; steps <= 4; ++steps) {
+      SCOPED_TRACE(std::to_string(count) + " particles, " + std::to_string(steps) + " steps");
+      SentBits alone = sent_after(scattered, steps, false, place);
+      EXPECT_GT(alone.size(), 100u);
+      EXPECT_LT(alone.size(), static_cast<std::size_t>(count) * 3 / 4);
+      EXPECT_EQ(alone, sent_after(scattered, steps, true, place));
+    }
+  }
+}
+
+// Lines exactly at each edge of the line area and the least bit beyond it,
+// of every kind of size (a NaN or negative one is no length), each in
+// either row of a pair, and NaN places: sent alike alone and beside another
+// type, and sent just when they reach the area.
+TEST(Particles, LinesAtEveryEdgeAreSentAloneAsBesideAnotherType) {
+  constexpr double kLeft = 97, kTop = 47, kRight = 903, kBottom = 533;
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Place {
+    double x, y;
+    bool sent;
+  };
+  for (double size : {0.5, 0.0, -0.25, nan}) {
+    SCOPED_TRACE("size " + std::to_string(size));
+    const double half = std::max(0.0, size) * kLineLength / 2;
+    // The nearest centres whose lines lie wholly beyond an edge.
+    auto before = [half](double edge) {
+      double at = edge - half;
+      while (!(at + half < edge)) at = std::nextafter(at, -kInf);
+      return at;
+    };
+    auto after = [half](double edge) {
+      double at = edge + half;
+      while (!(at - half > edge)) at = std::nextafter(at, kInf);
+      return at;
+    };
+    const double mid_x = 500, mid_y = 290;
+    const Place places[] = {
+        {kLeft - half, mid_y, true},    {before(kLeft), mid_y, false},  {kRight + half, mid_y, true},
+        {after(kRight), mid_y, false},  {mid_x, kTop - half, true},     {mid_x, before(kTop), false},
+        {mid_x, kBottom + half, true},  {mid_x, after(kBottom), false}, {nan, mid_y, true},
+        {mid_x, nan, true},             {before(kLeft), after(kBottom), false},
+    };
+    ParticleType still = moving(0, 0, 0, 5);
+    still.size = {size, size, 0, 0};
+    // Each place twice in a row, so that it comes first and second in a pair.
+    auto place = [&](Particles& p, EmitterId e, ParticleTypeId t) {
+      for (const Place& at : places) {
+        p.region(e, at.x, at.x, at.y, at.y, RegionShape::rectangle);
+        p.burst(e, t, 2);
+      }
+    };
+    SentBits alone = sent_after(still, 0, false, place);
+    EXPECT_EQ(alone, sent_after(still, 0, true, place));
+    SentBits expected;
+    for (const Place& at : places)
+      if (at.sent)
+        for (int k = 0; k < 2; ++k)
+          expected.push_back({std::bit_cast<std::uint64_t>(at.x - half - 100), std::bit_cast<std::uint64_t>(at.y - 50),
+                              std::bit_cast<std::uint64_t>(at.x + half - 100), std::bit_cast<std::uint64_t>(at.y - 50),
+                              std::bit_cast<std::uint64_t>(1.0), kWhite});
+    EXPECT_EQ(alone, expected);
   }
 }
 

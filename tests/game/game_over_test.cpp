@@ -11,6 +11,7 @@
 #include "game/common/keys.h"
 #include "game/common/save_file.h"
 #include "firearm_fixture.h"
+#include "melee_fixture.h"
 #include "menu_fixture.h"
 
 namespace game::testing {
@@ -190,6 +191,44 @@ TEST(GameOver, NoKeyActsOnTheHeroUnderTheScreenWhateverTheFirearm) {
       EXPECT_EQ(look(t), before);
     }
     EXPECT_EQ(only(t, "object195").x(), t.world.view().x + 400) << "the buttons stand in view";
+  }
+}
+
+// A fist's second strike lunges him at 5 px a frame in every frame of its
+// pose; caught by the game-over start mid-lunge, he goes no further, though
+// the strike plays out, so the view stays on the screen's buttons.
+TEST(GameOver, ALungeCaughtByTheScreenGoesNoFurther) {
+  struct Fist {
+    int number;
+    const char* lunge;
+  };
+  const Fist fists[] = {{1, "Combo2"}, {2, "combo25"}, {3, "combo22"}};
+  for (const Fist& fist : fists) {
+    for (double facing : {1.0, -1.0}) {
+      SCOPED_TRACE(std::string(fist.lunge) + (facing > 0 ? " right" : " left"));
+      GameTest t;
+      playing(t);
+      equip_melee(t, fist.number);
+      Person& p = t.hero();
+      p.set_position(2000, 260);
+      p.set_xscale(facing);
+      t.tap(keys::kMelee);
+      t.frames(3);
+      t.tap(keys::kMelee);
+      for (int k = 0; k < 60 && t.sprite_name(p) != fist.lunge; ++k) t.frames(1);
+      ASSERT_EQ(t.sprite_name(p), fist.lunge);
+      t.frames(1);
+      ASSERT_EQ(t.sprite_name(p), fist.lunge);
+      ASSERT_EQ(p.hspeed(), 5 * facing) << "lunging";
+      const double caught_at = p.x();
+      p.hg = 0;
+      t.frames(1);
+      ASSERT_EQ(t.count("object193"), 1);
+      EXPECT_EQ(t.sprite_name(p), fist.lunge) << "the strike plays on";
+      t.frames(40);
+      EXPECT_EQ(p.x(), caught_at);
+      EXPECT_EQ(only(t, "object195").x(), t.world.view().x + 400) << "the buttons stand in view";
+    }
   }
 }
 

@@ -255,6 +255,30 @@ TEST(LaserGuns, LettingGoOfRightWhileTakingLeftTurnsThenWalksHim) {
   }
 }
 
+// B held into the game-over start: the beam goes out with it, spends no
+// more, and the held B lights no other under the screen.
+TEST(LaserGuns, TheGameOverStartPutsOutAHeldBeam) {
+  for (const Laser& g : kGuns) {
+    SCOPED_TRACE(g.number);
+    GameTest t;
+    armed(t, g.number, g.start_xscale);
+    Person& p = t.hero();
+    combat::Enemy& e = tough_enemy(t, "object11", 1000 + 300 * g.start_xscale);
+    t.down(keys::kFire);
+    t.frames(10);
+    ASSERT_EQ(t.count(g.beam), 1);
+    p.hg = 0;
+    t.frames(1);
+    ASSERT_EQ(t.count("object193"), 1);
+    EXPECT_EQ(t.count(g.beam), 0);
+    const double ammo = *p.ammo(g.number), gp = e.gp;
+    t.frames(30);
+    EXPECT_EQ(t.count(g.beam), 0);
+    EXPECT_EQ(*p.ammo(g.number), ammo);
+    EXPECT_EQ(e.gp, gp);
+  }
+}
+
 // The HUD writes the spent counter as a clean number.
 TEST(LaserGuns, TheHudShowsTheSpentCounterAsACleanNumber) {
   GameTest t;

@@ -7,13 +7,18 @@
 
 namespace game::testing {
 
-inline engine::Instance& arm(GameTest& t, int number) {
-  t.start_without_spawner();
+// The melee weapon of a number put in the hero's hands as a switch does.
+inline engine::Instance& equip_melee(GameTest& t, int number) {
   engine::World& w = t.world;
   w.destroy_all(w.types().id("weamonhas"));
   t.state().weamon = number;
   Person& p = t.hero();
   return *w.get(w.create(melee_number(number)->object, p.x(), p.y()));
+}
+
+inline engine::Instance& arm(GameTest& t, int number) {
+  t.start_without_spawner();
+  return equip_melee(t, number);
 }
 
 // The hero holds a pose, somewhere in its animation.

@@ -1,8 +1,10 @@
 // Melee that lands: each weapon's strikes against an object11 where a player
 // meets one (attacking him at contact, walking in from afar, rising just in
-// front of him), and how far each weapon's strike reaches to either side.
+// front of him), how far each weapon's strike reaches to either side, and
+// how near him its boxes come.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -170,6 +172,39 @@ TEST(MeleeReach, EachWeaponLeavesNoBlindStretchAndReachesAlikeToBothSides) {
     int right = reach(w.melee, 1), left = reach(w.melee, -1);
     EXPECT_NEAR(left - right, shift, 5) << "reaches " << left << " px left, " << right << " px right";
   }
+}
+
+// How near the hero each weapon's first strike puts a box on the side he
+// faces: the least distance from his origin to a box's near edge (below 0
+// when it reaches behind him), over every box the strike puts down.
+double near_edge(int melee, double facing) {
+  GameTest t;
+  Person& p = armed(t, melee, facing);
+  t.tap(keys::kMelee);
+  double nearest = kFar;
+  int boxes = 0;
+  for (int f = 0; f < 32; ++f) {
+    t.frames(1);
+    for (int k = 1; k <= 9; ++k)
+      t.world.each("ud" + std::to_string(k), [&](engine::Instance& box) {
+        const engine::Box& b = box.bounds();
+        nearest = std::min(nearest, facing > 0 ? b.left - p.x() : p.x() - b.right);
+        ++boxes;
+      });
+  }
+  EXPECT_GT(boxes, 0) << "the strike puts down no box";
+  return nearest;
+}
+
+// An object11 walking in stops with its origin 19 px from the hero's: every
+// box must come as near, so that one standing there is met by the box itself
+// and not only by the breadth of its body.
+TEST(MeleeReach, EveryWeaponsBoxesComeWithinContactOfTheHeroOnEitherSide) {
+  for (const Weapon& w : kWeapons)
+    for (double facing : {1.0, -1.0}) {
+      double near = near_edge(w.melee, facing);
+      EXPECT_LE(near, kContact + 1) << w.object << (facing > 0 ? " facing right" : " facing left");
+    }
 }
 
 }  // namespace

@@ -50,6 +50,30 @@ TEST(Rain, SteadyCountsStayBoundedAndDropsAreBornOnlyAlongTheLevelTop) {
   EXPECT_NEAR(static_cast<double>(total) / 600, 3750, 150);
 }
 
+// Exactly 50 drops are born every step, each at 7 to 15 px a step, and
+// every one falls 0.05 px a step faster in each step it has lived.
+TEST(Rain, FiftyDropsAStepEachGainingSpeedAtItsOwnSteadyRate) {
+  GameTest t;
+  t.start_without_spawner();
+  engine::SystemId rain = rain_system(t);
+  for (int frame = 0; frame < 120; ++frame) {
+    t.frames(1);
+    int born = 0;
+    double slowest = 1e9, fastest = -1e9;
+    for (const engine::Particle& p : t.world.particles().particles(rain)) {
+      born += p.age == 0 ? 1 : 0;
+      double at_birth = p.speed - 0.05 * p.age;
+      slowest = std::min(slowest, at_birth);
+      fastest = std::max(fastest, at_birth);
+    }
+    ASSERT_EQ(born, 50) << "frame " << frame;
+    ASSERT_GE(slowest, 7 - 1e-9) << "frame " << frame;
+    ASSERT_LE(fastest, 15 + 1e-9) << "frame " << frame;
+    ASSERT_LT(slowest, 7.5) << "frame " << frame;
+    ASSERT_GT(fastest, 14.5) << "frame " << frame;
+  }
+}
+
 TEST(Rain, ALevelFrameDrawsItAsOneAdditiveBatchOfItsDrops) {
   GameTest t;
   t.start();

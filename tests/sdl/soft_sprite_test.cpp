@@ -32,7 +32,23 @@ constexpr int kHeight = 480;
 // margins of uneven width, so that the painted span differs row by row.
 class BlobPictures final : public Pictures {
  public:
-  Image sprite_frame(SpriteId, int frame) const override {
+  // "veil" is 41 x 9 of colours at alpha 254 throughout: runs of four texels
+  // that are neither clear nor opaque, whatever their place in a row.
+  SpriteId veil = kNoSprite;
+
+  Image sprite_frame(SpriteId sprite, int frame) const override {
+    if (sprite == veil) {
+      Image image(41, 9);
+      for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 41; ++x) {
+          std::uint8_t* p = image.at(x, y);
+          p[0] = static_cast<std::uint8_t>(x * 13 + y * 29);
+          p[1] = static_cast<std::uint8_t>(255 - x * 5);
+          p[2] = static_cast<std::uint8_t>(y * 31 + x);
+          p[3] = 254;
+        }
+      return image;
+    }
     Image image(37, 23);
     for (int y = 0; y < 23; ++y)
       for (int x = 0; x < 37; ++x) {
@@ -64,6 +80,14 @@ class SoftSpriteTest : public ::testing::TestWithParam<ScreenState> {
     blob.origin_x = 11;
     blob.origin_y = 6;
     blob_ = art_.add_sprite(blob);
+    SpriteInfo veil;
+    veil.name = "veil";
+    veil.frames = 1;
+    veil.width = 41;
+    veil.height = 9;
+    veil.origin_x = 20;
+    veil.origin_y = 4;
+    pictures_.veil = art_.add_sprite(veil);
     for (Side* side : {&own_, &sdl_}) {
       side->surface.reset(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888));
       side->target.reset(SDL_CreateSoftwareRenderer(side->surface.get()));
@@ -185,6 +209,21 @@ TEST_P(SoftSpriteTest, BlendedFillsAsSdlFills) {
     commands.push_back(DrawRectangle{x, y, x + real(-60, 200), y + real(-60, 120), make_colour(byte(), byte(), byte()),
                                      k % 10 == 0 ? 0 : real(0, 1)});
   }
+  EXPECT_TRUE(draws_alike(commands));
+}
+
+// Alpha 254 keeps a 255th of what lies under it: whole runs of it, copied
+// either way, faded a little, and rectangles of it.
+TEST_P(SoftSpriteTest, RunsAtAlpha254BlendAsSdlBlends) {
+  std::vector<DrawCommand> commands = backdrop();
+  for (int k = 0; k < 40; ++k) {
+    DrawSprite s = blob(k * 19.5 - 15, k * 11.25 - 5, k % 2 ? -1 : 1);
+    s.sprite = pictures_.veil;
+    if (k % 5 == 4) s.alpha = 0.999;
+    commands.push_back(s);
+  }
+  for (int k = 0; k < 8; ++k)
+    commands.push_back(DrawRectangle{k * 97.0 + 3, 300 + k * 7.0, k * 97.0 + 3 + k * 13, 340, kWhite, 254.0 / 255});
   EXPECT_TRUE(draws_alike(commands));
 }
 
