@@ -176,8 +176,8 @@ void FamilyButton::on_draw(engine::Drawing& d) {
     return;
   }
   const engine::Catalogue& art = world().art();
-  d.sprite(art.sprite_id(std::string("spr_") + row_.button + "_owned"), frame, x(), y(), xscale(), yscale(), rotation,
-           tint, alpha);
+  d.sprite(art.sprite_id(std::string(pose_of(*this)) + "_owned"), frame, x(), y(), xscale(), yscale(), rotation, tint,
+           alpha);
   d.sprite(art.sprite_id("spr_shop_owned"), 0, x(), y(), xscale(), yscale(), 0, engine::kWhite, 1);
 }
 
