@@ -1,6 +1,7 @@
 // The shop's art: its two screens and their buttons. Family buttons share
 // the icon sheets' frame numbering, so a button shows the very icon the HUD
-// shows once that weapon is bought; each frame carries its price label.
+// shows once that weapon is bought; each frame carries its price label, and
+// each family's "_owned" plates the same frames without it.
 //
 // Buttons stand 110 px apart (120 on the melee screen) and pulse to 1.6:
 // their boxes, which are where a touch finds them, are narrower than their
@@ -101,8 +102,13 @@ void paint_selector(Paint& paint, int frame) {
                 k <= frame % 3 ? lit : make_colour(60, 62, 80));
 }
 
-// Drawn over a family button whose offer the hero owns: its price gives
-// way to a tick.
+// A label of one space where there is one: laid out as the label, painting
+// nothing. An owned button's plate wears it, so its weapon and pips stay
+// where they stood and nothing of the label peeks past the tick.
+const char* blank(const std::string& label) { return label.empty() ? "" : " "; }
+
+// Drawn over the plate of a family button whose offer the hero owns: a tick
+// where the label stood.
 void paint_owned(Paint& paint) {
   double w = paint.image().width, h = paint.image().height;
   fill_rounded_rect(paint, 4.5, 4.5, w - 4.5, h - 4.5, 10, {make_colour(10, 12, 20), 0.35});
@@ -172,14 +178,23 @@ std::vector<SpriteRow> shop_sprites() {
       PriceLabel price = firearm_price(f);
       firearm_icon(p, f, "", price.takes.c_str(), price.needs.c_str());
     }));
+    rows.push_back(plate_row(sprite_of("kn", k, "_owned"), kFamilyPlate, kFirearmFrames, [](Paint& p, int f) {
+      PriceLabel price = firearm_price(f);
+      firearm_icon(p, f, "", blank(price.takes), blank(price.needs));
+    }));
     // Three frames, one per tier of the family's firearm.
     rows.push_back(plate_row(sprite_of("kn", k, "a"), kAmmoPlate, 3, [k](Paint& p, int f) { paint_ammo(p, k, f); }));
   }
-  for (int k = 1; k <= kMeleeFamilies; ++k)
+  for (int k = 1; k <= kMeleeFamilies; ++k) {
     rows.push_back(plate_row(sprite_of("km", k), kFamilyPlate, kMeleeFrames, [](Paint& p, int f) {
       PriceLabel price = melee_price(f);
       melee_icon(p, f, "", price.takes.c_str(), price.needs.c_str());
     }));
+    rows.push_back(plate_row(sprite_of("km", k, "_owned"), kFamilyPlate, kMeleeFrames, [](Paint& p, int f) {
+      PriceLabel price = melee_price(f);
+      melee_icon(p, f, "", blank(price.takes), blank(price.needs));
+    }));
+  }
   rows.push_back(plate_row("spr_shop_owned", kFamilyPlate, 1, [](Paint& p, int) { paint_owned(p); }));
   rows.push_back(plate_row("spr_object128", kSinglePlate, 1, [](Paint& p, int) { paint_offer(p, false); }));
   rows.push_back(plate_row("spr_object129", kSinglePlate, 1, [](Paint& p, int) { paint_offer(p, true); }));

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -42,22 +43,30 @@ constexpr std::array<Field, 6> kFields{{{"save", &SaveValues::level, 1, kMostCou
 
 bool in_domain(double v, const Field& f) { return v >= f.lowest && v <= f.highest && std::floor(v) == v; }
 
-}  // namespace
+// What became of the file: read (whatever its keys held), not there, or
+// there and unreadable (a folder, no permission, binary).
+enum class Found { read, missing, unreadable };
 
-SaveValues read_save(const std::filesystem::path& dir, const SaveValues& defaults, bool* unreadable) {
+Found read_into(const std::filesystem::path& dir, const SaveValues& defaults, SaveValues& out) {
   engine::IniFile ini;
   bool read = ini.open(dir, kFile);
-  if (unreadable) {
-    std::error_code ec;
-    auto type = std::filesystem::symlink_status(dir / kFile, ec).type();
-    *unreadable = !read && type != std::filesystem::file_type::not_found;
-  }
-  SaveValues out = defaults;
+  std::error_code ec;
+  bool missing = std::filesystem::symlink_status(dir / kFile, ec).type() == std::filesystem::file_type::not_found;
+  out = defaults;
   for (const Field& f : kFields) {
     double v = ini.read_number(kSection, f.key, defaults.*f.value);
     out.*f.value = in_domain(v, f) ? v : defaults.*f.value;
   }
   ini.close();
+  return read ? Found::read : missing ? Found::missing : Found::unreadable;
+}
+
+}  // namespace
+
+SaveValues read_save(const std::filesystem::path& dir, const SaveValues& defaults, bool* unreadable) {
+  SaveValues out;
+  Found found = read_into(dir, defaults, out);
+  if (unreadable) *unreadable = found == Found::unreadable;
   return out;
 }
 
@@ -99,11 +108,12 @@ void warn_unwritten(engine::World& world) {
 
 }  // namespace
 
-SaveValues load_save(engine::World& world, const SaveValues& defaults) {
-  bool unreadable = false;
-  SaveValues v = read_save(world.save_dir(), defaults, &unreadable);
-  if (unreadable)
+std::optional<SaveValues> load_save(engine::World& world, const SaveValues& defaults) {
+  SaveValues v;
+  Found found = read_into(world.save_dir(), defaults, v);
+  if (found == Found::unreadable)
     warn_once(world, "lastline: the save file in " + shown(world.save_dir()) + " cannot be read; starting afresh");
+  if (found != Found::read) return std::nullopt;
   return v;
 }
 

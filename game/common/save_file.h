@@ -2,6 +2,7 @@
 // The save file "save": one section "save" with six numbers, so that a later
 // run can continue from the start of the last level entered.
 #include <filesystem>
+#include <optional>
 
 #include "engine/world.h"
 
@@ -30,8 +31,9 @@ bool reset_save(const std::filesystem::path& dir);
 
 // The save of a running game, through its world: progress is never lost in
 // silence, so the first trouble of a run gives one warning line (a missing
-// file is no trouble), and play goes on.
-SaveValues load_save(engine::World& world, const SaveValues& defaults);
+// file is no trouble), and play goes on. Loading gives nothing when there is
+// no file to read, missing or unreadable.
+std::optional<SaveValues> load_save(engine::World& world, const SaveValues& defaults);
 void store_save(engine::World& world, const SaveValues& values);
 void reset_stored_save(engine::World& world);
 

@@ -78,7 +78,9 @@ void IconFollower::on_draw(engine::Drawing& d) {
   d.sprite(sprite(), frame, p.x, p.y, xscale(), yscale(), rotation, tint, alpha);
 }
 
+// Under the game-over screen it does nothing, like every key.
 void TapTarget::on_touch_pressed() {
+  if (!keys_act_on_hero(world())) return;
   enemy_states::set_enemy_state(world(), enemy_states::Group::object11, enemy_states::Var::run, enemy_states::kHold);
   if (Hero* p = hero(world())) p->st = 1;
 }

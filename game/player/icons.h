@@ -37,7 +37,8 @@ class IconFollower : public engine::Instance {
   void on_draw(engine::Drawing& d) override;
 };
 
-// object13: a tap puts every object11 on hold and sets the hero's pose flag.
+// object13: a tap puts every object11 on hold and sets the hero's pose flag,
+// but not under the game-over screen.
 class TapTarget : public Pinned {
  public:
   using Pinned::Pinned;

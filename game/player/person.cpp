@@ -1,5 +1,6 @@
 #include "game/player/person.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -79,12 +80,18 @@ void Person::on_create() {
   if (!starts_new) read_save();
 }
 
-// A missing file or key keeps the value just given, and so does a value that
-// is not a finite number. A firearm number that selects nothing is kept: it
-// creates no firearm object and picks no table row.
+// A missing key keeps the value just given, and so does a value that is not
+// a finite number. A firearm number that selects nothing is kept: it creates
+// no firearm object and picks no table row. With no file to read there is
+// nothing to continue: he starts as a new game does, the pistol in hand.
 void Person::read_save() {
   GameState& s = state(world());
-  SaveValues v = load_save(world(), {level, hg, money, s.have_weapon[0], s.have_weapon[1], s.weapon});
+  std::optional<SaveValues> read = load_save(world(), {level, hg, money, s.have_weapon[0], s.have_weapon[1], s.weapon});
+  if (!read) {
+    s.weapon = 1;
+    return;
+  }
+  const SaveValues& v = *read;
   level = v.level;
   hg = v.hg;
   money = v.money;

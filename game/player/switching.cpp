@@ -14,9 +14,9 @@ namespace {
 
 // One release: +1, skip every unowned number up to the end marker, and at
 // the marker or past it wrap to the highest owned of the first three. Past
-// it with none of them owned the number counts on. (A continue without a
-// save starts at the marker: counting on from there, no gun would ever walk
-// the hero to the shop.)
+// it with none of them owned the number counts on. (A continue from a save
+// that names no firearm starts at the marker: counting on from there, no
+// gun would ever walk the hero to the shop.)
 double next_number(double number, int last, int end, double* (*owned)(GameState&, double), GameState& s) {
   number += 1;
   for (int k = 1; k <= last; ++k)

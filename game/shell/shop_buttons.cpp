@@ -157,13 +157,18 @@ void FamilyButton::sell(int tier, Hero& hero) {
   kind.take_up(hero);
 }
 
-// A tick on what the hero owns already: a press there sells nothing.
+// A tick on what the hero owns already: a press there sells nothing. The
+// plate under it leaves out the label, which the tick could not cover whole.
 void FamilyButton::on_draw(engine::Drawing& d) {
-  draw_self(d);
   std::optional<int> t = highest();
-  if (!t || !owns(*t)) return;
-  engine::SpriteId tick = world().art().sprite_id("spr_shop_owned");
-  d.sprite(tick, 0, x(), y(), xscale(), yscale(), 0, engine::kWhite, 1);
+  if (!t || !owns(*t)) {
+    draw_self(d);
+    return;
+  }
+  const engine::Catalogue& art = world().art();
+  d.sprite(art.sprite_id(std::string(pose_of(*this)) + "_owned"), frame, x(), y(), xscale(), yscale(), rotation, tint,
+           alpha);
+  d.sprite(art.sprite_id("spr_shop_owned"), 0, x(), y(), xscale(), yscale(), 0, engine::kWhite, 1);
 }
 
 // ---- ammo buttons ---------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/common/enemy_states.h"
 #include "game/common/keys.h"
 #include "game/common/save_file.h"
 #include "firearm_fixture.h"
@@ -229,6 +230,45 @@ TEST(GameOver, ALungeCaughtByTheScreenGoesNoFurther) {
       EXPECT_EQ(p.x(), caught_at);
       EXPECT_EQ(only(t, "object195").x(), t.world.view().x + 400) << "the buttons stand in view";
     }
+  }
+}
+
+// The star (at view 560, 45) puts him in his victory pose and holds the
+// enemies off before the screen and again after a restart; under the
+// screen, like every key, it does nothing.
+TEST(GameOver, TheStarActsBeforeTheScreenAndAfterARestartButNotUnderIt) {
+  enum class When { before, under, after_restart };
+  struct Case {
+    const char* name;
+    When when;
+    bool acts;
+  };
+  const Case cases[] = {
+      {"before the screen", When::before, true},
+      {"under the screen", When::under, false},
+      {"after a restart", When::after_restart, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameTest t;
+    playing(t);
+    if (c.when != When::before) {
+      t.hero().hg = 0;
+      t.frames(25);
+      ASSERT_EQ(t.count("object193"), 1);
+    }
+    if (c.when == When::after_restart) {
+      tap_at(t, 400, kRestartY);
+      t.frames(40);
+      ASSERT_EQ(t.count("object193"), 0);
+    }
+    t.frames(1);
+    engine::Instance* enemy = t.world.get(t.world.create("object11", t.hero().x() + 300, 260));
+    tap_at(t, 560, 45);
+    t.frames(1);
+    EXPECT_EQ(t.hero().st, c.acts ? 1 : 0);
+    EXPECT_EQ(t.sprite_name(t.hero()) == "sprite150", c.acts);
+    EXPECT_EQ(var(*enemy, "stt"), c.acts ? enemy_states::kHeldOff : enemy_states::kMayAttack);
   }
 }
 

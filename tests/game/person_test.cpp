@@ -1,11 +1,15 @@
 // The hero: his start states, his step, switching, the end of his poses.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
 
 #include "engine/geometry.h"
 #include "engine/ini.h"
 #include "game/common/keys.h"
+#include "game/common/weapons.h"
 #include "game_fixture.h"
 
 namespace game::testing {
@@ -53,13 +57,59 @@ TEST(HeroStart, ContinueReadsTheSixKeys) {
   EXPECT_EQ(firearm_objects(t), (std::vector<std::string>{"a2"}));
 }
 
-// He owns the pistol all the same: F takes it up, so he can walk on.
-TEST(HeroStart, ContinueWithoutASaveStartsWithNoFirearm) {
+// With nothing to continue from, a continue is a new game's start: the
+// pistol in his hands walks him and fires, and its icon stands over F.
+TEST(HeroStart, ContinueWithNoSaveToReadStartsWithThePistolInHand) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> file;  // none: no file; empty: a folder in its place
+    std::size_t warnings;
+  };
+  const Case cases[] = {
+      {"no file", std::nullopt, 0},
+      {"a folder named save", "", 1},
+      {"a binary file", std::string("\0\x13\x88\xff\n[[", 6), 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameTest t;
+    if (c.file && c.file->empty()) std::filesystem::create_directory(t.save_dir / "save");
+    if (c.file && !c.file->empty()) std::ofstream(t.save_dir / "save", std::ios::binary) << *c.file;
+    t.start({.continue_game = true});
+    Person& p = t.hero();
+    EXPECT_EQ(p.level, 1);
+    EXPECT_EQ(p.hg, 3);
+    EXPECT_EQ(p.money, 0);
+    EXPECT_EQ(t.state().weapon, 1);
+    EXPECT_EQ(t.state().have_weapon[0], 1);
+    EXPECT_EQ(t.state().have_weapon[1], 0);
+    EXPECT_EQ(firearm_objects(t), (std::vector<std::string>{"a1"}));
+    EXPECT_EQ(t.services.warnings().size(), c.warnings);
+    t.frames(100);  // the opening banner holds him till it closes
+    ASSERT_EQ(p.ll, 0);
+    t.down(keys::kRight);
+    t.frames(10);
+    EXPECT_GT(p.x(), 80) << "he walks";
+    t.up(keys::kRight);
+    t.frames(1);
+    t.tap(keys::kFire);
+    t.frames(1);
+    EXPECT_EQ(p.patron[0], firearm_number(1)->start_ammo - 1) << "he fires";
+    engine::Instance* icon = t.world.first("object80");
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->frame, firearm_number(1)->icon_frame);
+  }
+}
+
+// A file that reads but names no firearm leaves the end marker: he owns the
+// pistol all the same, and F takes it up, so he can walk on.
+TEST(HeroStart, ContinueFromASaveNamingNoFirearmTakesThePistolUpOnF) {
   GameTest t;
+  write_save(t.save_dir, {{"save", 2}});
   t.start({.continue_game = true});
   EXPECT_EQ(t.state().weapon, 25);
   EXPECT_TRUE(firearm_objects(t).empty());
-  EXPECT_EQ(t.hero().level, 1);
+  EXPECT_EQ(t.hero().level, 2);
   t.tap(keys::kNextFirearm);
   t.frames(2);  // pressed in one frame, released in the next
   EXPECT_EQ(t.state().weapon, 1);

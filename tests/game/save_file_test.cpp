@@ -118,14 +118,14 @@ const char* const kFullFile = "[save]\nsave = 6\nsave1 = 2\nsave2 = 480\nsave3 =
 INSTANTIATE_TEST_SUITE_P(
     Cases, SaveFileContinue,
     ::testing::Values(ContinueCase{"full", kFullFile, false, {6, 2, 480, 1, 1, 2}},
-                      ContinueCase{"none", std::nullopt, false, {1, 3, 0, 1, 0, 25}},
+                      ContinueCase{"none", std::nullopt, false, {1, 3, 0, 1, 0, 1}},
                       ContinueCase{"reset", kFullFile, true, {1, 3, 480, 1, 1, 2}},
                       ContinueCase{"corrupt",
                                    "[save]\nsave = nan\nsave1 = inf\nsave2 = 12abc\nsave3 = \nsave4 = 1\x01\n"
                                    "save5 = 3\n\xff\xfe garbage [[[\n",
                                    false,
                                    {1, 3, 0, 1, 0, 3}},
-                      ContinueCase{"binary", std::string("\0\x13\x88\xff\n[[", 6), false, {1, 3, 0, 1, 0, 25}}),
+                      ContinueCase{"binary", std::string("\0\x13\x88\xff\n[[", 6), false, {1, 3, 0, 1, 0, 1}}),
     [](const auto& c) { return std::string(c.param.name); });
 
 // A number outside its key's domain reads as the hero's own value, as a

@@ -166,6 +166,7 @@ TEST(TitleMenuOrder, TwoStartsWithinThirtyFramesLeaveAtTheContinuesTimer) {
                         Pair{"continue, then new game", 317, 242, 20, 1}}) {
     SCOPED_TRACE(p.name);
     GameTest t;
+    write_save(t.save_dir, {4, 2, 500, 1, 1, 2});
     t.start({.room = "room2"});
     t.frames(260);
     tap_at(t, 400, p.first_y);
@@ -173,7 +174,7 @@ TEST(TitleMenuOrder, TwoStartsWithinThirtyFramesLeaveAtTheContinuesTimer) {
     tap_at(t, 400, p.second_y);
     EXPECT_EQ(frames_until_room_changes(t, 100), p.change_after);
     EXPECT_EQ(t.world.room_name(), "level1");
-    EXPECT_EQ(t.state().weapon, p.a == 1 ? 1 : 25) << "a new game starts with firearm 1";
+    EXPECT_EQ(t.state().weapon, p.a == 1 ? 1 : 2) << "a new game starts with firearm 1, a continue with the saved";
   }
 }
 
@@ -192,8 +193,8 @@ TEST_F(TitleMenu, TwoButtonsReleasedTogetherBothAct) {
   EXPECT_EQ(frames_until_room_changes(t, 100), 30);
 }
 
-// A missing file is the defaults in silence; one that cannot be read is the
-// defaults with one warning: level 1, three lives, no firearm in hand.
+// A missing file is a new game's start in silence; one that cannot be read
+// is the same with one warning: level 1, three lives, the pistol in hand.
 TEST(TitleContinue, AMissingOrUnreadableSaveContinuesWithANewHerosValues) {
   for (bool unreadable : {false, true}) {
     SCOPED_TRACE(unreadable ? "unreadable" : "missing");
@@ -207,7 +208,8 @@ TEST(TitleContinue, AMissingOrUnreadableSaveContinuesWithANewHerosValues) {
     EXPECT_EQ(t.hero().level, 1);
     EXPECT_EQ(t.hero().hg, 3);
     EXPECT_EQ(t.hero().money, 0);
-    EXPECT_EQ(t.state().weapon, 25);
+    EXPECT_EQ(t.state().weapon, 1);
+    EXPECT_EQ(t.count("a1"), 1);
     EXPECT_EQ(t.services.warnings().size(), unreadable ? 1u : 0u);
   }
 }
