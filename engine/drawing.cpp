@@ -112,7 +112,7 @@ void Drawing::textured_strip(SurfaceId texture, std::vector<TexturedVertex> vert
   canvas_.submit(DrawTexturedStrip{texture, std::move(vertices), repeat, blend_});
 }
 
-// A rain sends thousands of lines every frame: when none is invisible (the
+// A particle system sends thousands of lines every frame: when none is invisible (the
 // rule) they move into target space in one loop without a branch.
 void Drawing::lines(std::vector<LineSegment> segments, Blend blend) {
   if (std::any_of(segments.begin(), segments.end(), [](const LineSegment& s) { return invisible(s.alpha); }))

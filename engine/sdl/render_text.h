@@ -1,7 +1,7 @@
 #pragma once
 // Text through SDL2_ttf in DejaVu Sans. Each line is rendered once in white
-// and kept while it is in use, then tinted per draw: HUD texts repeat every
-// frame. On a software screen an opaque outlined text keeps each line with
+// and kept while it is in use, then tinted per draw: the same texts
+// often repeat every frame. On a software screen an opaque outlined text keeps each line with
 // its outline as one picture too (see outlined_text.h).
 #include <SDL_ttf.h>
 
