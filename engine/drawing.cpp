@@ -72,6 +72,13 @@ void Drawing::text(double x, double y, std::string_view text) {
                           halign_, valign_, blend_});
 }
 
+void Drawing::outlined_text(double x, double y, std::string_view text, Colour outline) {
+  if (text.empty() || invisible(alpha_)) return;
+  canvas_.submit(DrawOutlinedText{{font_, to_target_x(x), to_target_y(y), join_crlf(text), colour_, clamp_alpha(alpha_),
+                                   halign_, valign_, blend_},
+                                  outline});
+}
+
 void Drawing::rectangle(double x1, double y1, double x2, double y2, bool outline) {
   if (invisible(alpha_)) return;
   canvas_.submit(DrawRectangle{to_target_x(x1), to_target_y(y1), to_target_x(x2), to_target_y(y2), colour_,

@@ -30,9 +30,9 @@ class TextPainter {
   TextPainter& operator=(const TextPainter&) = delete;
 
   void draw(const DrawText& text);
-  // The same pixels as drawing the five in order; `screen`: the software
-  // screen being drawn into, if that is the target.
-  void draw(const OutlinedText& text, const SoftScreen* screen);
+  // The same pixels as drawing its five texts in order; `screen`: the
+  // software screen being drawn into, if that is the target.
+  void draw(const DrawOutlinedText& text, const SoftScreen* screen);
   // Drops the lines no frame has drawn for a while.
   void end_frame();
   void clear();

@@ -53,16 +53,9 @@ void Renderer::draw(const std::vector<DrawCommand>& commands, const std::map<Sur
   target_ = SDL_GetRenderTarget(renderer_);
   if (target_) bind(nullptr);
   dropping_ = false;
-  for (std::size_t i = 0; i < commands.size(); ++i) {
-    const DrawCommand& command = commands[i];
+  for (const DrawCommand& command : commands) {
     if (dropping_ && !std::holds_alternative<SetTarget>(command) && !std::holds_alternative<FlushTextures>(command))
       continue;
-    if (std::optional<OutlinedText> outlined = outlined_text(commands, i)) {
-      std::optional<SoftScreen> screen = soft_screen(renderer_, screen_);
-      text_.draw(*outlined, screen ? &*screen : nullptr);
-      i += outlined->size() - 1;
-      continue;
-    }
     std::visit([this](const auto& c) { paint(c); }, command);
   }
   if (target_) bind(nullptr);
@@ -254,6 +247,11 @@ void Renderer::paint(const DrawBackground& background) {
 }
 
 void Renderer::paint(const DrawText& text) { text_.draw(text); }
+
+void Renderer::paint(const DrawOutlinedText& text) {
+  std::optional<SoftScreen> screen = soft_screen(renderer_, screen_);
+  text_.draw(text, screen ? &*screen : nullptr);
+}
 
 void Renderer::paint(const DrawGradientCircle& circle) {
   std::optional<SoftScreen> screen = soft_screen(renderer_, screen_);

@@ -23,6 +23,13 @@ GameTest::~GameTest() {
   if (!save_dir.empty()) std::filesystem::remove_all(save_dir, ec);
 }
 
+std::vector<engine::DrawOutlinedText> outlined_texts(const GameTest& t) {
+  std::vector<engine::DrawOutlinedText> out;
+  for (const engine::DrawCommand& c : t.canvas.commands())
+    if (const auto* o = std::get_if<engine::DrawOutlinedText>(&c)) out.push_back(*o);
+  return out;
+}
+
 void GameTest::start(StartRequest request) { game::start(world, request); }
 
 void GameTest::start_without_spawner() {
