@@ -10,6 +10,7 @@
 #include "game/common/depths.h"
 #include "game/common/numbering.h"
 #include "game/common/object.h"
+#include "game/common/type_names.h"
 #include "game/player/person.h"
 
 namespace game::shell {
@@ -19,8 +20,8 @@ namespace {
 int firearm_icon(int number) { return firearm_number(number)->icon_frame; }
 int melee_icon(int number) { return melee_number(number)->icon_frame; }
 
-const WeaponKind kFirearms{"weaponhas", &GameState::weapon, &GameState::owned_firearm, firearm_icon, take_up_firearm};
-const WeaponKind kMelee{"weamonhas", &GameState::weamon, &GameState::owned_melee, melee_icon, take_up_melee};
+const WeaponKind kFirearms{type_names::kFirearms, &GameState::weapon, &GameState::owned_firearm, firearm_icon, take_up_firearm};
+const WeaponKind kMelee{type_names::kMelees, &GameState::weamon, &GameState::owned_melee, melee_icon, take_up_melee};
 
 constexpr Price kUnsold{Price::unsold};
 constexpr Price kFree{Price::free};
@@ -154,7 +155,7 @@ void FamilyButton::sell(int tier, Hero& hero) {
   const WeaponKind& kind = *row_.kind;
   const Tier& sold = row_.tiers[static_cast<std::size_t>(tier - 1)];
   hero.money -= sold.price.takes;
-  w.destroy_all(w.types().require(kind.group));
+  w.destroy_all(w.types().id(kind.group));
   if (tier == 1) {
     if (const FamilyRow* next = shop_family(row_.next))
       lay_out_family(w, *next, {x() - column_x(row_.column), y() - row_drop()});

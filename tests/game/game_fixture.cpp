@@ -34,7 +34,7 @@ void GameTest::start(StartRequest request) { game::start(world, request); }
 
 void GameTest::start_without_spawner() {
   start();
-  world.destroy_all(world.types().require("Vrag"));
+  world.destroy_all(world.types().id("Vrag"));
 }
 
 void GameTest::frames(int n) {

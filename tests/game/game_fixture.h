@@ -45,7 +45,7 @@ class GameTest {
 
   Person& hero();  // fails the test when there is none
   GameState& state() { return game::state(world); }
-  int count(const std::string& type) { return world.count(world.types().require(type)); }
+  int count(const std::string& type) { return world.count(world.types().id(type)); }
   std::string sprite_name(const engine::Instance& i) const;
 
   engine::RecordingCanvas canvas;
