@@ -153,17 +153,17 @@ bool TextPainter::composable(const std::array<std::vector<Placed>, kOutlineCopie
 
 // Below full opacity, or blended otherwise than normally, five blends
 // differ from one: those are drawn text by text.
-void TextPainter::draw(const DrawOutlinedText& outlined, const SoftScreen* screen) {
-  const DrawText& text = outlined.text;
-  const std::array<DrawText, kOutlineCopies + 1> five = outline_copies(outlined);
+void TextPainter::draw(const DrawOutlinedText& given, const SoftScreen* screen) {
+  const DrawText& text = given.text;
+  const std::array<DrawText, kOutlineCopies + 1> five = outline_copies(given);
   std::vector<const OutlinedPicture*> pictures;
   std::array<std::vector<Placed>, kOutlineCopies + 1> copies;
-  if (screen && text.alpha == 1 && text.blend == Blend::normal && composable_colours(outlined.outline, text.colour)) {
+  if (screen && text.alpha == 1 && text.blend == Blend::normal && composable_colours(given.outline, text.colour)) {
     for (std::size_t k = 0; k < five.size(); ++k) copies[k] = place(five[k]);
     FontSpec spec = pictures_.font(text.font);
     if (composable(copies))
       for (const Placed& p : copies.back())
-        pictures.push_back(this->outlined(spec, font(spec), p.text, outlined.outline, text.colour));
+        pictures.push_back(outlined(spec, font(spec), p.text, given.outline, text.colour));
   }
   if (pictures.empty() || std::find(pictures.begin(), pictures.end(), nullptr) != pictures.end()) {
     for (const DrawText& t : five) draw(t);
