@@ -73,9 +73,7 @@ void add_glows(std::vector<DrawCommand>& out, Random& random) {
 }
 
 void add_outlined(std::vector<DrawCommand>& out, double x, double y, const std::string& text) {
-  for (auto [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}})
-    out.push_back(DrawText{"fs", x + dx, y + dy, text, kBlack});
-  out.push_back(DrawText{"fs", x, y, text, make_colour(255, 255, 0)});
+  out.push_back(DrawOutlinedText{DrawText{"fs", x, y, text, make_colour(255, 255, 0)}, kBlack});
 }
 
 void add_texts(std::vector<DrawCommand>& out, Random& random) {

@@ -73,7 +73,7 @@ struct Scene {
       for (int k = 0; k < targets; ++k) world->create("target", r.random(kRoomWidth), r.random(kRoomHeight));
     };
     if (!targets_last) place_targets();
-    engine::TypeId seek = types.require(seek_name);
+    engine::TypeId seek = types.id(seek_name);
     for (int k = 0; k < movers; ++k) {
       auto* m = world->get_as<Mover>(world->create("mover", r.random(kRoomWidth), r.random(kRoomHeight)));
       m->seek = seek;

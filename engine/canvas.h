@@ -3,6 +3,8 @@
 // already in target space: screen space (800 x 480) when the screen is the
 // target, the surface's own pixels when a surface is. Alphas arrive clamped
 // to [0, 1]; commands that would draw nothing are never sent.
+#include <array>
+#include <cstddef>
 #include <string>
 #include <variant>
 #include <vector>
@@ -65,6 +67,23 @@ struct DrawText {
   VAlign valign = VAlign::top;
   Blend blend = Blend::normal;
 };
+
+// A text over four copies of itself in the outline colour, one pixel left,
+// right, up and down, drawn in that order: the same pixels as those five
+// texts one after the other.
+struct DrawOutlinedText {
+  DrawText text;
+  Colour outline = kBlack;
+};
+
+struct OutlineOffset {
+  int x = 0, y = 0;
+};
+inline constexpr std::size_t kOutlineCopies = 4;
+inline constexpr std::array<OutlineOffset, kOutlineCopies> kOutlineOffsets{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
+
+// The four copies, then the text.
+std::array<DrawText, kOutlineCopies + 1> outline_copies(const DrawOutlinedText& outlined);
 
 struct DrawRectangle {
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -149,8 +168,8 @@ struct ClearTarget {
 // Pictures are loaded again when next drawn; surfaces are kept.
 struct FlushTextures {};
 
-using DrawCommand = std::variant<DrawSprite, DrawStretched, DrawBackground, DrawText, DrawRectangle,
-                                 DrawHealthBar, DrawGradientCircle, DrawLineStrip, DrawLines,
+using DrawCommand = std::variant<DrawSprite, DrawStretched, DrawBackground, DrawText, DrawOutlinedText,
+                                 DrawRectangle, DrawHealthBar, DrawGradientCircle, DrawLineStrip, DrawLines,
                                  DrawTexturedStrip, SetTarget, ClearTarget, FlushTextures>;
 
 // The usable part of a surface's texture in texture coordinates; below 1

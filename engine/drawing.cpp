@@ -72,6 +72,13 @@ void Drawing::text(double x, double y, std::string_view text) {
                           halign_, valign_, blend_});
 }
 
+void Drawing::outlined_text(double x, double y, std::string_view text, Colour outline) {
+  if (text.empty() || invisible(alpha_)) return;
+  canvas_.submit(DrawOutlinedText{{font_, to_target_x(x), to_target_y(y), join_crlf(text), colour_, clamp_alpha(alpha_),
+                                   halign_, valign_, blend_},
+                                  outline});
+}
+
 void Drawing::rectangle(double x1, double y1, double x2, double y2, bool outline) {
   if (invisible(alpha_)) return;
   canvas_.submit(DrawRectangle{to_target_x(x1), to_target_y(y1), to_target_x(x2), to_target_y(y2), colour_,
@@ -112,7 +119,7 @@ void Drawing::textured_strip(SurfaceId texture, std::vector<TexturedVertex> vert
   canvas_.submit(DrawTexturedStrip{texture, std::move(vertices), repeat, blend_});
 }
 
-// A rain sends thousands of lines every frame: when none is invisible (the
+// A particle system sends thousands of lines every frame: when none is invisible (the
 // rule) they move into target space in one loop without a branch.
 void Drawing::lines(std::vector<LineSegment> segments, Blend blend) {
   if (std::any_of(segments.begin(), segments.end(), [](const LineSegment& s) { return invisible(s.alpha); }))

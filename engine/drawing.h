@@ -53,6 +53,9 @@ class Drawing {
   // The rest draw in the shared colour and alpha.
   void background(BackgroundId background, double x, double y);
   void text(double x, double y, std::string_view text);  // CR LF is one line break
+  // The text over four copies of it in `outline`, one pixel left, right, up
+  // and down; the copies share the alpha, font, alignment and blending.
+  void outlined_text(double x, double y, std::string_view text, Colour outline);
   void rectangle(double x1, double y1, double x2, double y2, bool outline);
   void health_bar(double x1, double y1, double x2, double y2, double value, Colour back, Colour colour0,
                   Colour colour100, int direction, bool show_back, bool show_border);

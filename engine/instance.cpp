@@ -30,10 +30,7 @@ const std::string& Instance::type_name() const { return info_->def.name; }
 
 bool Instance::is_a(TypeId ancestor) const { return world_->types().is_a(type_, ancestor); }
 
-bool Instance::is_a(std::string_view ancestor) const {
-  TypeId a = world_->types().id(ancestor);
-  return a != kNoType && is_a(a);
-}
+bool Instance::is_a(std::string_view ancestor) const { return is_a(world_->types().id(ancestor)); }
 
 void Instance::destroy() { world_->destroy(*this); }
 

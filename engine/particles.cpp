@@ -209,8 +209,8 @@ void Particles::advance_steady(Rows& rows, const ParticleType& t) {
     alpha[i] = alpha_start + alpha_change * fraction[i];
   }
 
-  // mix() a channel at a time, and only the channels that change: the rain
-  // fades its blue alone. The fraction lies in 0..1 (age <= life), so the
+  // mix() a channel at a time, and only the channels that change: a fade
+  // of one channel alone costs that channel only. The fraction lies in 0..1 (age <= life), so the
   // clamp has nothing to do, and a channel the colours share is x + 0 * f = x.
   Colour* colour = rows.colour.data();
   std::fill_n(colour, n, t.colour_start);
@@ -299,8 +299,8 @@ void mark_shown(const Placed& rows, std::size_t n, const Box& area, std::uint8_t
 }  // namespace
 
 // A line centred on each live particle that can reach the screen, at its
-// shown size and angle. It runs for every drop of the rain, every frame, and
-// most of a level's rain is out of view: a first plain loop down the columns
+// shown size and angle. It runs for every particle, every frame, and
+// most of a large system may be out of view: a first plain loop down the columns
 // keeps the rows to draw, and only those are laid out. A row is left out
 // when its line lies wholly beyond an edge of line_area() whatever its
 // angle, so never one that the backend would draw.

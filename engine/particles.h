@@ -1,6 +1,6 @@
 #pragma once
-// Particle systems: thousands of short-lived lines (the rain) kept as plain
-// rows and updated and drawn in bulk, far cheaper than an instance per drop.
+// Particle systems: thousands of short-lived lines kept as plain rows and
+// updated and drawn in bulk, far cheaper than an instance per particle.
 //
 // One update step of a system, in this order:
 //   1. every particle ages by one step; those whose age reaches their life

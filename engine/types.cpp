@@ -25,11 +25,11 @@ void TypeRegistry::resolve() {
   };
   solid_.clear();
   for (auto& t : types_) {
-    t.parent = t.def.parent.empty() ? kNoType : require(t.def.parent);
+    t.parent = t.def.parent.empty() ? kNoType : id(t.def.parent);
     t.sprite = sprite(t.def.name, t.def.sprite);
     t.mask = sprite(t.def.name, t.def.mask);
     t.collides_with.clear();
-    for (const auto& other : t.def.collides_with) t.collides_with.push_back(require(other));
+    for (const auto& other : t.def.collides_with) t.collides_with.push_back(id(other));
     t.family.clear();
     if (t.def.solid) solid_.push_back(t.id);
   }
@@ -43,13 +43,13 @@ void TypeRegistry::resolve() {
   for (const auto& f : on_resolved_) f(*this);
 }
 
-TypeId TypeRegistry::id(std::string_view name) const {
+TypeId TypeRegistry::find(std::string_view name) const {
   auto it = names_.find(name);
   return it == names_.end() ? kNoType : it->second;
 }
 
-TypeId TypeRegistry::require(std::string_view name) const {
-  TypeId t = id(name);
+TypeId TypeRegistry::id(std::string_view name) const {
+  TypeId t = find(name);
   if (t == kNoType) throw std::invalid_argument("unknown object type " + std::string(name));
   return t;
 }

@@ -69,8 +69,9 @@ class TypeRegistry {
   // to turn the names a game looks up every frame into ids, once per world.
   void on_resolved(std::function<void(const TypeRegistry&)> f) { on_resolved_.push_back(std::move(f)); }
 
-  TypeId id(std::string_view name) const;  // kNoType when unknown
-  TypeId require(std::string_view name) const;  // throws when unknown
+  // Throws std::invalid_argument naming a name no type has.
+  TypeId id(std::string_view name) const;
+  TypeId find(std::string_view name) const;  // kNoType when no type has the name
   const TypeInfo& info(TypeId id) const { return types_[static_cast<std::size_t>(id)]; }
   bool is_a(TypeId type, TypeId ancestor) const;
   int count() const { return static_cast<int>(types_.size()); }

@@ -216,7 +216,7 @@ void World::refresh_grids() {
 }
 
 // A type's grid is kept from the first look for that type on: thousands of
-// glows and gore chunks that nothing tests cost nothing to move.
+// instances of types that nothing tests against cost nothing to move.
 void World::keep_grid(TypeId type) {
   auto t = static_cast<std::size_t>(type);
   if (grid_kept_[t]) return;

@@ -88,7 +88,7 @@ class World {
   // Instances. create() runs the creation event at once and returns the
   // handle; the new instance is live from that moment.
   Handle create(TypeId type, double x, double y);
-  Handle create(std::string_view type, double x, double y) { return create(types_.require(type), x, y); }
+  Handle create(std::string_view type, double x, double y) { return create(types_.id(type), x, y); }
   Instance* get(Handle h) const;
   template <class T>
   T* get_as(Handle h) const { return dynamic_cast<T*>(get(h)); }
@@ -102,18 +102,18 @@ class World {
   // Blocks walk a snapshot taken when they start and skip instances that
   // die meanwhile.
   std::vector<Instance*> all(TypeId type) const;
-  std::vector<Instance*> all(std::string_view type) const { return all(types_.require(type)); }
+  std::vector<Instance*> all(std::string_view type) const { return all(types_.id(type)); }
   template <class F>
   void each(TypeId type, F&& f) {
     for (Instance* i : all(type))
       if (i->live() && i->active()) f(*i);
   }
   template <class F>
-  void each(std::string_view type, F&& f) { each(types_.require(type), f); }
+  void each(std::string_view type, F&& f) { each(types_.id(type), f); }
   Instance* first(TypeId type) const;
-  Instance* first(std::string_view type) const { return first(types_.require(type)); }
+  Instance* first(std::string_view type) const { return first(types_.id(type)); }
   bool exists(TypeId type) const { return first(type) != nullptr; }
-  bool exists(std::string_view type) const { return exists(types_.require(type)); }
+  bool exists(std::string_view type) const { return exists(types_.id(type)); }
   int count(TypeId type) const;
   // Every instance, live or deactivated, in creation order (for the dump).
   std::vector<Instance*> instances() const;

@@ -57,9 +57,9 @@ void World::leave_room() {
 void World::enter_room(const RoomDef& room) {
   room_ = &room;
   ++rooms_entered_;
-  view_.reset(room.view, room.view.follow.empty() ? kNoType : types_.require(room.view.follow));
+  view_.reset(room.view, room.view.follow.empty() ? kNoType : types_.id(room.view.follow));
   for (const auto& p : room.placements) {
-    TypeId t = types_.require(p.type);
+    TypeId t = types_.id(p.type);
     if (types_.info(t).def.persistent && exists_any(t)) continue;
     Instance* inst = get(create(t, p.x, p.y));
     if (!inst) continue;

@@ -10,7 +10,7 @@
 
 namespace engine::sdl {
 
-// Twice the texture's radius in pixels; the game's discs are 24 to 54.
+// Twice the texture's radius in pixels; discs drawn are usually 24 to 54 across.
 inline constexpr int kDiscSize = 128;
 
 // ARGB8888, kDiscSize x kDiscSize, rows top to bottom.

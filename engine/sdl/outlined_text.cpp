@@ -4,11 +4,6 @@ namespace engine::sdl {
 
 namespace {
 
-bool same_but_place(const DrawText& a, const DrawText& b) {
-  return a.font == b.font && a.text == b.text && a.alpha == b.alpha && a.halign == b.halign && a.valign == b.valign &&
-         a.blend == b.blend;
-}
-
 Uint32 channel(Uint32 pixel, int shift) { return (pixel >> shift) & 0xFF; }
 
 Uint32 pack(Uint32 a, Uint32 r, Uint32 g, Uint32 b) { return a << 24 | r << 16 | g << 8 | b; }
@@ -32,24 +27,6 @@ Uint32 blend(Uint32 source, Uint32 pixel) {
 }
 
 }  // namespace
-
-std::optional<OutlinedText> outlined_text(const std::vector<DrawCommand>& commands, std::size_t at) {
-  if (at + kOutlineCopies + 1 > commands.size()) return std::nullopt;
-  OutlinedText five{};
-  for (std::size_t k = 0; k < five.size(); ++k) {
-    five[k] = std::get_if<DrawText>(&commands[at + k]);
-    if (!five[k]) return std::nullopt;
-  }
-  const DrawText& text = *five.back();
-  if (text.alpha != 1 || text.blend != Blend::normal) return std::nullopt;
-  for (std::size_t k = 0; k < kOutlineCopies; ++k) {
-    const DrawText& copy = *five[k];
-    if (!same_but_place(copy, text) || copy.colour != five[0]->colour || copy.x != text.x + kOutlineOffsets[k].x ||
-        copy.y != text.y + kOutlineOffsets[k].y)
-      return std::nullopt;
-  }
-  return five;
-}
 
 bool composable_colours(Colour outline, Colour text) { return outline != kWhite && text != kWhite; }
 

@@ -1,10 +1,8 @@
 #pragma once
-// The game's outlined text: four copies in the outline colour one pixel
-// left, right, up and down of the text, then the text over them (see
-// game/common/draw_text_ol.cpp). SDL's software blit of a line costs far
-// more than its pixels do, so on a software screen each opaque outlined
-// line is composed once into a picture of what its five blends leave, and
-// laid down from that in one pass.
+// Outlined text on a software screen. SDL's software blit of a line costs
+// far more than its pixels do, so each opaque outlined line is composed
+// once into a picture of what its five blends (the four outline copies,
+// then the text) leave, and laid down from that in one pass.
 //
 // One plain picture blended once would not do: SDL rounds down at every
 // blend, so where copies overlap at their soft edges five blends and one
@@ -14,25 +12,12 @@
 
 #include <array>
 #include <cstddef>
-#include <optional>
 #include <vector>
 
 #include "engine/canvas.h"
 #include "engine/sdl/soft_screen.h"
 
 namespace engine::sdl {
-
-inline constexpr std::size_t kOutlineCopies = 4;
-
-// Where the outline's copies lie from the text, in the order they are drawn.
-inline constexpr std::array<SDL_Point, kOutlineCopies> kOutlineOffsets{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
-
-// The four outline copies, then the text.
-using OutlinedText = std::array<const DrawText*, kOutlineCopies + 1>;
-
-// The five commands from `at` on, when they are an opaque outlined text
-// with normal blending; below full opacity five blends differ from one.
-std::optional<OutlinedText> outlined_text(const std::vector<DrawCommand>& commands, std::size_t at);
 
 // SDL blends a tinted text line with its exact integer arithmetic only when
 // the tint is not white (a white one takes a rounder path of its own).

@@ -39,7 +39,7 @@ using PictureKey = std::variant<SpriteFrame, BackgroundId>;
 
 // A picture is painted once. A flush releases its texture but keeps its
 // pixels, and the next draw uploads them again: painting a picture costs far
-// more than uploading it, and the game flushes at every weapon switch.
+// more than uploading it, and flushes may come often.
 class PictureCache {
  public:
   PictureCache(SDL_Renderer* renderer, const Pictures& pictures);

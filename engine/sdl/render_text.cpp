@@ -151,19 +151,22 @@ bool TextPainter::composable(const std::array<std::vector<Placed>, kOutlineCopie
   return true;
 }
 
-void TextPainter::draw(const OutlinedText& five, const SoftScreen* screen) {
-  const DrawText& text = *five.back();
+// Below full opacity, or blended otherwise than normally, five blends
+// differ from one: those are drawn text by text.
+void TextPainter::draw(const DrawOutlinedText& given, const SoftScreen* screen) {
+  const DrawText& text = given.text;
+  const std::array<DrawText, kOutlineCopies + 1> five = outline_copies(given);
   std::vector<const OutlinedPicture*> pictures;
   std::array<std::vector<Placed>, kOutlineCopies + 1> copies;
-  if (screen && composable_colours(five[0]->colour, text.colour)) {
-    for (std::size_t k = 0; k < five.size(); ++k) copies[k] = place(*five[k]);
+  if (screen && text.alpha == 1 && text.blend == Blend::normal && composable_colours(given.outline, text.colour)) {
+    for (std::size_t k = 0; k < five.size(); ++k) copies[k] = place(five[k]);
     FontSpec spec = pictures_.font(text.font);
     if (composable(copies))
       for (const Placed& p : copies.back())
-        pictures.push_back(outlined(spec, font(spec), p.text, five[0]->colour, text.colour));
+        pictures.push_back(outlined(spec, font(spec), p.text, given.outline, text.colour));
   }
   if (pictures.empty() || std::find(pictures.begin(), pictures.end(), nullptr) != pictures.end()) {
-    for (const DrawText* t : five) draw(*t);
+    for (const DrawText& t : five) draw(t);
     return;
   }
   for (std::size_t i = 0; i < pictures.size(); ++i) {

@@ -1,7 +1,7 @@
 #pragma once
 // Text through SDL2_ttf in DejaVu Sans. Each line is rendered once in white
-// and kept while it is in use, then tinted per draw: HUD texts repeat every
-// frame. On a software screen an opaque outlined text keeps each line with
+// and kept while it is in use, then tinted per draw: the same texts
+// often repeat every frame. On a software screen an opaque outlined text keeps each line with
 // its outline as one picture too (see outlined_text.h).
 #include <SDL_ttf.h>
 
@@ -30,9 +30,9 @@ class TextPainter {
   TextPainter& operator=(const TextPainter&) = delete;
 
   void draw(const DrawText& text);
-  // The same pixels as drawing the five in order; `screen`: the software
-  // screen being drawn into, if that is the target.
-  void draw(const OutlinedText& text, const SoftScreen* screen);
+  // The same pixels as drawing its five texts in order; `screen`: the
+  // software screen being drawn into, if that is the target.
+  void draw(const DrawOutlinedText& text, const SoftScreen* screen);
   // Drops the lines no frame has drawn for a while.
   void end_frame();
   void clear();

@@ -8,7 +8,7 @@ namespace engine::sdl {
 
 namespace {
 
-// Rectangles include both corners, as the game's HUD coordinates expect.
+// Rectangles include both corners: (x1, y1, x2, y2) covers x2 - x1 + 1 pixels across.
 SDL_FRect pixel_rect(double x1, double y1, double x2, double y2) {
   double left = std::min(x1, x2), top = std::min(y1, y2);
   return {to_float(left), to_float(top), to_float(std::max(x1, x2) - left + 1), to_float(std::max(y1, y2) - top + 1)};
@@ -53,16 +53,9 @@ void Renderer::draw(const std::vector<DrawCommand>& commands, const std::map<Sur
   target_ = SDL_GetRenderTarget(renderer_);
   if (target_) bind(nullptr);
   dropping_ = false;
-  for (std::size_t i = 0; i < commands.size(); ++i) {
-    const DrawCommand& command = commands[i];
+  for (const DrawCommand& command : commands) {
     if (dropping_ && !std::holds_alternative<SetTarget>(command) && !std::holds_alternative<FlushTextures>(command))
       continue;
-    if (std::optional<OutlinedText> outlined = outlined_text(commands, i)) {
-      std::optional<SoftScreen> screen = soft_screen(renderer_, screen_);
-      text_.draw(*outlined, screen ? &*screen : nullptr);
-      i += outlined->size() - 1;
-      continue;
-    }
     std::visit([this](const auto& c) { paint(c); }, command);
   }
   if (target_) bind(nullptr);
@@ -194,8 +187,8 @@ void Renderer::paint(const DrawSprite& sprite) {
   int flip = (sprite.xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (sprite.yscale < 0 ? SDL_FLIP_VERTICAL : 0);
   bool plain = sx == 1 && sy == 1 && sprite.rotation == 0;
   if (plain && copied_straight(texture, where, flip, sprite.tint, sprite.alpha, sprite.blend)) return;
-  // A picture only turned about, as every fighter facing the other way is,
-  // is its mirrored copy: SDL's software renderer would flip it into a
+  // A picture only mirrored left to right, as any sprite facing the other way
+  // is, is its mirrored copy: SDL's software renderer would flip it into a
   // scratch surface at every draw, at three times the cost of the copy.
   if (flip == SDL_FLIP_HORIZONTAL && sprite.rotation == 0) {
     if (SDL_Texture* mirror = mirrored(texture)) {
@@ -235,7 +228,8 @@ void Renderer::paint(const DrawStretched& sprite) {
   SDL_FRect where{to_float(std::min(sprite.x, sprite.x + sprite.w)), to_float(std::min(sprite.y, sprite.y + sprite.h)),
                   to_float(std::abs(sprite.w)), to_float(std::abs(sprite.h))};
   int flip = (sprite.w < 0 ? SDL_FLIP_HORIZONTAL : 0) | (sprite.h < 0 ? SDL_FLIP_VERTICAL : 0);
-  // The lightning's flash: a view-wide picture stretched over a room as high as the view.
+  // Stretched to its own size, as a screen-wide picture over a room as high
+  // as the view is, it is a plain copy.
   SDL_Point size = texture_size(texture);
   bool own_size = where.w == to_float(size.x) && where.h == to_float(size.y) && flip == 0;
   if (own_size && copied_straight(texture, where, flip, sprite.tint, sprite.alpha, sprite.blend)) return;
@@ -253,6 +247,11 @@ void Renderer::paint(const DrawBackground& background) {
 }
 
 void Renderer::paint(const DrawText& text) { text_.draw(text); }
+
+void Renderer::paint(const DrawOutlinedText& text) {
+  std::optional<SoftScreen> screen = soft_screen(renderer_, screen_);
+  text_.draw(text, screen ? &*screen : nullptr);
+}
 
 void Renderer::paint(const DrawGradientCircle& circle) {
   std::optional<SoftScreen> screen = soft_screen(renderer_, screen_);
@@ -311,7 +310,7 @@ void Renderer::paint(const DrawLineStrip& strip) {
   SDL_RenderDrawLinesF(renderer_, points.data(), static_cast<int>(points.size()));
 }
 
-// Rain: hundreds of short lines a frame. A line wholly beyond one edge of
+// Particle systems: hundreds of short lines a frame. A line wholly beyond one edge of
 // the drawing area, by more than the pixel a scaled endpoint can cover, is
 // not sent (the drawing already leaves out most such lines on the screen,
 // none on a surface); the colour is set only when it

@@ -49,6 +49,7 @@ class Renderer {
   void paint(const DrawStretched& sprite);
   void paint(const DrawBackground& background);
   void paint(const DrawText& text);
+  void paint(const DrawOutlinedText& text);
   void paint(const DrawRectangle& rectangle);
   void paint(const DrawHealthBar& bar);
   void paint(const DrawGradientCircle& circle);

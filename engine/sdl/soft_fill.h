@@ -1,7 +1,7 @@
 #pragma once
 // Rectangles filled with normal blending straight into the software
-// renderer's screen. SDL's blended fill weighs each pixel in turn; a
-// lightning flash covers the whole screen with it. Here eight channels are
+// renderer's screen. SDL's blended fill weighs each pixel in turn, and a
+// fill may cover the whole screen. Here eight channels are
 // weighed at a time, to SDL's sums exactly: per channel
 // (255 - a) * d / 255 + c * a / 255, the alpha's with c = 255.
 #include <SDL.h>

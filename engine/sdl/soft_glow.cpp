@@ -68,7 +68,7 @@ Uint32 colour_key(SDL_Color mod) {
 }
 
 // Enough for the few sizes and colours of one frame's glows; and a size
-// past the game's largest, beyond which a disc is drawn texel by texel.
+// past the usual largest, beyond which a disc is drawn texel by texel.
 constexpr std::size_t kPictures = 16;
 constexpr int kPictureSide = 256;
 

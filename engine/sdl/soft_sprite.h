@@ -1,8 +1,8 @@
 #pragma once
 // Plain sprite copies written straight into the software renderer's screen:
 // a picture at its own size, unturned and untinted, blended normally, facing
-// either way and faded or not, as the whole crowd of a level and the
-// lightning's flash are drawn. SDL's blit weighs every pixel of the picture, clear ones too, and
+// either way and faded or not, as most sprites and screen-wide pictures are
+// drawn. SDL's blit weighs every pixel of the picture, clear ones too, and
 // turns a mirrored one round in a copy of its own first; here each row
 // visits only its painted span, read forwards or backwards, and an opaque
 // pixel is a store. The blend is SDL's to the last bit: unfaded, per channel

@@ -30,7 +30,7 @@ void stun_meeting(engine::Instance& hitter, const StunRow& row, const StunnedIds
 std::shared_ptr<const StunnedIds> stunned_ids(engine::TypeRegistry& types, const StunRow& row) {
   auto ids = std::make_shared<StunnedIds>();
   types.on_resolved([ids, &row](const engine::TypeRegistry& t) {
-    for (std::size_t k = 0; k < ids->size(); ++k) (*ids)[k] = t.require(row.enemies[k]);
+    for (std::size_t k = 0; k < ids->size(); ++k) (*ids)[k] = t.id(row.enemies[k]);
   });
   return ids;
 }

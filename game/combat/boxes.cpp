@@ -4,6 +4,7 @@
 #include "game/combat/enemy.h"
 #include "game/common/depths.h"
 #include "game/common/object.h"
+#include "game/common/state.h"
 
 namespace game::combat {
 
@@ -42,7 +43,7 @@ const std::vector<BoxRow>& box_rows() {
 void HitBox::on_create() {
   set_timer(0, row_.lifetime);
   if (row_.unmirrored) set_xscale(1);
-  if (row_.shakes_view) world().create("Shaker_new", x(), y());
+  if (row_.shakes_view) state(world()).shell.view_shake(world(), x(), y());
 }
 
 // Overlapping any live box of this kind is enough, so two boxes of one gun

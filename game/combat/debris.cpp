@@ -7,6 +7,7 @@
 #include "game/combat/combat.h"
 #include "game/common/depths.h"
 #include "game/common/object.h"
+#include "game/common/type_names.h"
 
 namespace game::combat {
 
@@ -135,7 +136,7 @@ void register_debris(engine::World& world) {
   auto& types = world.types();
   const std::vector<std::string> floor{"object14"};
   types.add(plain("object14", {.sprite = "spr_floor", .depth = depths::kFloor, .solid = true}));
-  types.add(object<Casing>("bull", {.sprite = "spr_bull", .depth = depths::kDebris, .collides_with = floor}));
+  types.add(object<Casing>(type_names::kCasing, {.sprite = "spr_bull", .depth = depths::kDebris, .collides_with = floor}));
   engine::TypeDef gore = object<Gore>("objClassicGore1", {.sprite = "spr_objClassicGore1", .depth = depths::kDebris, .collides_with = floor});
   gore.vars.add("fade", &Gore::fade);
   types.add(gore);

@@ -81,8 +81,7 @@ void Enemy::on_animation_end() {
 // ---- helpers -----------------------------------------------------------------
 
 Instance* Enemy::target() const {
-  engine::TypeId t = ids_.targets[static_cast<std::size_t>(&kind_ - enemy_kinds().data())];
-  return t == engine::kNoType ? nullptr : world().first(t);
+  return world().first(ids_.targets[static_cast<std::size_t>(&kind_ - enemy_kinds().data())]);
 }
 
 bool Enemy::touches_hero() const {

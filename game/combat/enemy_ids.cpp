@@ -20,7 +20,7 @@ void EnemyIds::resolve(const engine::TypeRegistry& types) {
   flame_hitters = hitters(types, flame_tests());
   targets.clear();
   for (const EnemyKind& k : enemy_kinds()) targets.push_back(types.id(k.target));
-  rising_disc = types.require("ffl");
+  rising_disc = types.id("ffl");
 }
 
 }  // namespace game::combat

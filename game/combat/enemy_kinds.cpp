@@ -2,6 +2,8 @@
 
 #include "engine/real.h"
 #include "game/common/colours.h"
+#include "game/common/enemy_states.h"
+#include "game/common/type_names.h"
 
 namespace game::combat {
 
@@ -16,7 +18,7 @@ namespace {
 
 // The ino3 kind's knockback sprite is its walk sprite: a knocked-back ino3
 // keeps walking in looks while it is pushed.
-constexpr EnemySprites kInoL{"sprite1131", "inoL", "inof", "sprite131t", "sprite133h", "sprite133h", "sprite133h"};
+constexpr EnemySprites kInoL{"sprite1131", "inoL", "inof", enemy_states::kAttackSprite, "sprite133h", "sprite133h", "sprite133h"};
 constexpr EnemySprites kIno2{"sprite1131", "ino2R", "ino2U", "ino2F", "ino2U", "ino2U", "ino2U"};
 constexpr EnemySprites kIno3{"sprite191", "sprite148", "inof", "sprite149", "sprite133h", "sprite148", "sprite133h"};
 
@@ -54,7 +56,7 @@ EnemyKind ino3_kind(const char* object, engine::Colour tint, double walk_speed, 
 
 std::array<EnemyKind, 10> make_kinds() {
   return {{
-      {.object = "object11", .group = EnemyGroup::object11,
+      {.object = enemy_states::kObject11, .group = EnemyGroup::object11,
        .sprites = &kInoL, .tint = kWhite, .start_animation = 0.5, .walk = {2, 0.5},
        .flinch_animation = 1, .attack_animation = 1, .burn_animation = 1.5, .stun_animation = -1.5,
        .retreats = true, .retreat_speed = 2, .retreat_push = {5, 0.5}, .knockback = {10, 0.5}, .shove = {2, 0.5},
@@ -65,13 +67,13 @@ std::array<EnemyKind, 10> make_kinds() {
        .sprites = &kInoL, .tint = kWhite, .start_animation = 1, .walk = {2, 0.5},
        .flinch_animation = 2, .attack_animation = 2, .burn_animation = 3, .stun_animation = -3, .retreats = false,
        .retreat_speed = 0, .retreat_push = {0, 0}, .knockback = {20, 1}, .shove = {4, 1}, .contact = Contact::point,
-       .target = "object177", .corpse = "object55d", .hit_points = {20, {}}, .reward = {0, {}}},
-      {.object = "inog", .group = EnemyGroup::inog_inoo,
+       .target = type_names::kDemoHero, .corpse = "object55d", .hit_points = {20, {}}, .reward = {0, {}}},
+      {.object = enemy_states::kInog, .group = EnemyGroup::inog_inoo,
        .sprites = &kInoL, .tint = kRed, .start_animation = 1, .walk = {10, 1.5},
        .flinch_animation = 2, .attack_animation = 2, .burn_animation = 3, .stun_animation = -3, .retreats = true,
        .retreat_speed = 4, .retreat_push = {10, 1}, .knockback = {20, 1}, .shove = {4, 1}, .contact = Contact::point,
        .target = "person", .corpse = "object55d", .hit_points = kInogPoints, .reward = {20, {}}},
-      {.object = "inoo", .group = EnemyGroup::inog_inoo,
+      {.object = enemy_states::kInoo, .group = EnemyGroup::inog_inoo,
        .sprites = &kInoL, .tint = kBlue, .start_animation = 1, .walk = {2, 0.3},
        .flinch_animation = 2, .attack_animation = 2, .burn_animation = 3, .stun_animation = -3, .retreats = true,
        .retreat_speed = 4, .retreat_push = {10, 1}, .knockback = {20, 1}, .shove = {4, 1}, .contact = Contact::point,

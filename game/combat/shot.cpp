@@ -58,7 +58,6 @@ void Shot::sweep() {
 // A removed shot still runs its remaining entries, but no longer counts as
 // a live shot that an enemy meets. Every enemy type a row names is an Enemy.
 void Shot::apply(const ShotEntry& entry, TypeId enemies) {
-  if (enemies == engine::kNoType) return;
   if (entry.action == ShotAction::stop) {
     if (world().meeting(*this, enemies)) destroy();
     return;

@@ -5,8 +5,8 @@
 namespace game::enemy_states {
 
 void set_enemy_state(engine::World& world, Group group, Var var, double value) {
-  static const char* const object11[] = {"object11"};
-  static const char* const hurting[] = {"object11", "inog", "inoo"};
+  static const char* const object11[] = {kObject11};
+  static const char* const hurting[] = {kObject11, kInog, kInoo};
   std::span<const char* const> kinds = hurting;
   if (group == Group::object11) kinds = object11;
   const char* name = var == Var::run ? "run" : "stt";

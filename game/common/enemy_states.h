@@ -1,10 +1,19 @@
 #pragma once
-// What an enemy's `run` and `stt` hold. The enemies act on them; the hero
-// and his tap target set them through set_enemy_state, the one place outside
-// combat that knows the enemies' names.
+// The enemy kinds the hero reaches, and what an enemy's `run` and `stt`
+// hold. Combat registers the kinds under these names and acts on the
+// values; the hero, his contact damage and his tap target reach them
+// through this file, the one place outside combat that knows the enemies'
+// names.
 #include "engine/world.h"
 
 namespace game::enemy_states {
+
+// The kinds whose attack hurts the hero, and the sprite each shows while
+// its attack lands.
+inline constexpr const char* kObject11 = "object11";
+inline constexpr const char* kInog = "inog";
+inline constexpr const char* kInoo = "inoo";
+inline constexpr const char* kAttackSprite = "sprite131t";
 
 // `run`
 inline constexpr double kHold = 0;
@@ -21,8 +30,8 @@ inline constexpr double kStun = 10;
 inline constexpr double kMayAttack = 0;
 inline constexpr double kHeldOff = 1;  // touching the hero starts no attack
 
-// Every object11, or every kind whose attack hurts the hero (object11, inog
-// and inoo).
+// Every object11 (the kind the tap target holds and an arrow key lets
+// attack again), or every kind whose attack hurts the hero.
 enum class Group { object11, hurting };
 enum class Var { run, stt };
 

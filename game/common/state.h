@@ -1,11 +1,12 @@
 #pragma once
 // The game-wide values: the selected firearm and melee numbers, the owned
-// flags, health and the glow-disc colour index. Everything else of the
-// running game lives on the hero.
+// flags, health and the glow-disc colour index, and the shell's actions.
+// Everything else of the running game lives on the hero.
 #include <array>
 
 #include "engine/world.h"
 #include "game/common/config.h"
+#include "game/common/shell_actions.h"
 #include "game/common/weapons.h"
 
 namespace game {
@@ -20,6 +21,7 @@ struct GameState {
   Config config;
   engine::TypeId hero_type = engine::kNoType;  // set when the hero's type is registered
   bool save_warned = false;                    // a run warns of save trouble once
+  ShellActions shell;                          // installed as the shell registers
 
   // The owned flag of a number, or null outside 1 .. end marker.
   double* owned_firearm(double n);

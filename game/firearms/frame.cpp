@@ -6,6 +6,7 @@
 #include "engine/world.h"
 #include "game/common/hero.h"
 #include "game/common/keys.h"
+#include "game/common/type_names.h"
 
 namespace game::firearms {
 
@@ -210,7 +211,7 @@ void Firearm::put_back_fire_pose() {
 // The casing goes before the shot.
 void Firearm::shoot(Hero& p, double facing, double& ammo) {
   const Firing& f = row_.firing;
-  if (f.casing) world().create("bull", p.x() + facing * kCasingSide, p.y());
+  if (f.casing) world().create(type_names::kCasing, p.x() + facing * kCasingSide, p.y());
   const Offset& at = facing > 0 ? f.right : f.left;
   const engine::Instance& from = origin(p);
   if (engine::Instance* s = world().get(world().create(f.object, from.x() + at.x, from.y() + at.y)))

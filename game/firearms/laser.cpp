@@ -20,6 +20,6 @@ void Firearm::start_beam() {
 }
 
 // Also a beam left over from a gun of this kind switched away before.
-void Firearm::end_beams() { world().destroy_all(world().types().require(row_.firing.object)); }
+void Firearm::end_beams() { world().destroy_all(world().types().id(row_.firing.object)); }
 
 }  // namespace game::firearms

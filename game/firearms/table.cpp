@@ -4,6 +4,7 @@
 
 #include "game/common/depths.h"
 #include "game/common/object.h"
+#include "game/common/type_names.h"
 #include "game/firearms/frame.h"
 
 namespace game::firearms {
@@ -125,11 +126,11 @@ const FirearmRow* firearm_row(double weapon) {
 
 void register_firearms(engine::World& world) {
   auto& types = world.types();
-  types.add(plain("weaponhas", {.visible = false, .persistent = true}));
+  types.add(plain(type_names::kFirearms, {.visible = false, .persistent = true}));
   for (const FirearmNumber& n : firearm_numbers()) {
     const FirearmRow& row = kRows[static_cast<std::size_t>(n.number - 1)];
     engine::TypeDef def =
-        object_of_row<Firearm>(n.object, row, {.parent = "weaponhas", .depth = depths::kHero, .visible = false, .persistent = true});
+        object_of_row<Firearm>(n.object, row, {.parent = type_names::kFirearms, .depth = depths::kHero, .visible = false, .persistent = true});
     if (const char* sprite = own_sprite(n.number)) def.sprite = sprite;
     def.vars.add("can", &Firearm::can);
     types.add(def);

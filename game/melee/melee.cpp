@@ -8,6 +8,7 @@
 #include "game/common/hero.h"
 #include "game/common/keys.h"
 #include "game/common/object.h"
+#include "game/common/type_names.h"
 #include "game/melee/melee_table.h"
 
 namespace game::melee {
@@ -79,10 +80,10 @@ class MeleeObject : public engine::Instance {
 
 void register_melee(engine::World& world) {
   auto& types = world.types();
-  types.add(plain("weamonhas", {.visible = false, .persistent = true}));
+  types.add(plain(type_names::kMelees, {.visible = false, .persistent = true}));
   for (const MeleeRow& row : melee_rows()) {
     engine::TypeDef def =
-        object_of_row<MeleeObject>(row.object, row, {.parent = "weamonhas", .depth = depths::kHero, .visible = false, .persistent = true});
+        object_of_row<MeleeObject>(row.object, row, {.parent = type_names::kMelees, .depth = depths::kHero, .visible = false, .persistent = true});
     if (row.chain != Chain::none) {
       def.sprite = "spr_" + std::string(row.object);
       def.vars.add("com", &MeleeObject::com);

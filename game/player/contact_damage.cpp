@@ -1,6 +1,7 @@
 #include "game/player/contact_damage.h"
 
 #include "engine/real.h"
+#include "game/common/enemy_states.h"
 #include "game/common/state.h"
 
 namespace game {
@@ -20,9 +21,9 @@ struct Attacker {
 
 // The ino2 and ino3 kinds attack too, but their attacks do not hurt.
 constexpr Attacker kAttackers[] = {
-    {"object11", Touch::mask, 0.05, 0.05},
-    {"inog", Touch::origin, 0, 0.04},
-    {"inoo", Touch::origin, 0, 0.3},
+    {enemy_states::kObject11, Touch::mask, 0.05, 0.05},
+    {enemy_states::kInog, Touch::origin, 0, 0.04},
+    {enemy_states::kInoo, Touch::origin, 0, 0.3},
 };
 
 bool touched(Person& hero, engine::TypeId type, Touch touch) {
@@ -44,11 +45,11 @@ void take_contact_damage(Person& hero) {
   if (hero.game_over) return;
   engine::World& w = hero.world();
   double& health = state(w).health;
-  const engine::SpriteId attack = w.art().sprite_id("sprite131t");
+  const engine::SpriteId attack = w.art().sprite_id(enemy_states::kAttackSprite);
   const bool exposed = engine::eq(hero.dr, 0) && engine::eq(hero.ll, 0);
   for (const Attacker& a : kAttackers) {
     engine::TypeId type = w.types().id(a.object);
-    if (type == engine::kNoType || !touched(hero, type, a.touch)) continue;
+    if (!touched(hero, type, a.touch)) continue;
     w.each(type, [&](engine::Instance& enemy) {
       if (enemy.sprite() != attack) return;
       health -= a.always;

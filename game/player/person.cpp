@@ -13,6 +13,7 @@
 #include "game/common/object.h"
 #include "game/common/save_file.h"
 #include "game/common/state.h"
+#include "game/common/type_names.h"
 #include "game/player/animation_end.h"
 #include "game/player/contact_damage.h"
 #include "game/player/hud.h"
@@ -133,12 +134,7 @@ void Person::create_firearm() {
 // stands: no key moves him from here on, so the view stays on the screen.
 void Person::start_game_over() {
   if (engine::gt(hg, 0) || ll != 0 || game_over) return;
-  const std::pair<const char*, double> screen[] = {
-      {"object193", -30}, {"object194", 240}, {"object195", 600}, {"object191", 670}, {"object192", 740}};
-  for (auto [type, dy] : screen) {
-    engine::Point at = world().view().at(400, dy);
-    world().create(type, at.x, at.y);
-  }
+  state(world()).shell.game_over_screen(world());
   ll = 1;
   game_over = true;
   set_hspeed(0);
@@ -146,13 +142,11 @@ void Person::start_game_over() {
 
 void Person::touch_exits() {
   engine::World& w = world();
-  if (w.meeting(*this, w.types().id("got"))) ll = 1;
-  if (w.meeting(*this, w.types().id("object46"))) {
+  if (w.meeting(*this, w.types().id(type_names::kShopExit))) ll = 1;
+  if (w.meeting(*this, w.types().id(type_names::kEndExit))) {
     ll = 1;
     if (er == 0) {
-      engine::Point at = w.view().at(400, 210);
-      w.create("object197", at.x, at.y);
-      w.create("object200", at.x, at.y);
+      state(w).shell.exit_banner(w);
       er = 1;
     }
   }
@@ -164,7 +158,7 @@ void Person::contact_damage() { take_contact_damage(*this); }
 void Person::super_mode() {
   engine::Input& in = world().input();
   if (!game_over && in.pressed(keys::kFire) && in.pressed(keys::kMelee)) {
-    world().create("objRipple_1", x(), y());
+    state(world()).shell.super_ring(world(), x(), y());
     sur = 1;
   }
   dr = 0;

@@ -6,6 +6,7 @@
 #include "game/common/enemy_states.h"
 #include "game/common/keys.h"
 #include "game/common/state.h"
+#include "game/common/type_names.h"
 #include "game/player/person.h"
 
 namespace game {
@@ -56,13 +57,13 @@ void Person::on_key_released(int code) {
   if (game_over) return;
   if (code == keys::kNextFirearm) {
     w.drawing().flush_textures();
-    w.destroy_all(w.types().id("weaponhas"));
+    w.destroy_all(w.types().id(type_names::kFirearms));
     s.weapon = next_number(s.weapon, kFirearms, kFirearmEnd, owned_firearm, s);
     firearm_let_go_ = true;
   }
   if (code == keys::kNextMelee) {
     w.drawing().flush_textures();
-    w.destroy_all(w.types().id("weamonhas"));
+    w.destroy_all(w.types().id(type_names::kMelees));
     s.weamon = next_number(s.weamon, kMelees, kMeleeEnd, owned_melee, s);
     melee_let_go_ = true;
   }

@@ -9,6 +9,7 @@
 #include "game/common/draw_text_ol.h"
 #include "game/common/hero.h"
 #include "game/common/object.h"
+#include "game/common/state.h"
 
 namespace game::shell {
 
@@ -68,6 +69,12 @@ void register_banners(engine::World& world) {
     def.vars.add("qwe", &LevelBanner::qwe).add("q", &LevelBanner::q);
     world.types().add(def);
   }
+  // The bar opens under LEVEL COMPLETE, both at the view's middle.
+  state(world).shell.exit_banner = [](engine::World& w) {
+    engine::Point at = w.view().at(400, 210);
+    w.create("object197", at.x, at.y);
+    w.create("object200", at.x, at.y);
+  };
 }
 
 }  // namespace game::shell

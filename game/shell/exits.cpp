@@ -4,6 +4,7 @@
 #include "game/common/depths.h"
 #include "game/common/hero.h"
 #include "game/common/object.h"
+#include "game/common/type_names.h"
 #include "game/shell/fades.h"
 
 namespace game::shell {
@@ -42,7 +43,7 @@ void ShopExit::on_collision(engine::Instance&) {
   fade_out(w);
   rr = 1;
   if (!any_fade_complete(w)) return;
-  for (engine::Instance* e : w.all("got")) {
+  for (engine::Instance* e : w.all(type_names::kShopExit)) {
     auto* exit = static_cast<ShopExit*>(e);
     if (exit->rr != 1) continue;
     if (exit->t == 0) {
@@ -54,10 +55,10 @@ void ShopExit::on_collision(engine::Instance&) {
 }
 
 void register_exits(engine::World& world) {
-  engine::TypeDef end = object<EndExit>("object46", {.sprite = "spr_object46", .depth = depths::kExit, .collides_with = {"person"}});
+  engine::TypeDef end = object<EndExit>(type_names::kEndExit, {.sprite = "spr_object46", .depth = depths::kExit, .collides_with = {"person"}});
   end.vars.add("tt", &EndExit::tt);
   world.types().add(end);
-  engine::TypeDef shop = object<ShopExit>("got", {.sprite = "spr_got", .depth = depths::kExit, .collides_with = {"person"}});
+  engine::TypeDef shop = object<ShopExit>(type_names::kShopExit, {.sprite = "spr_got", .depth = depths::kExit, .collides_with = {"person"}});
   shop.vars.add("rr", &ShopExit::rr).add("t", &ShopExit::t);
   world.types().add(shop);
 }

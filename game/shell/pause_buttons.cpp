@@ -25,7 +25,7 @@ const std::array<PauseButtonRow, 4> kButtons{{
 constexpr double kRise = -16;
 constexpr int kLeave = 40;  // timer 5: the fade is complete
 
-void destroy_every(engine::World& w, const char* type) { w.destroy_all(w.types().require(type)); }
+void destroy_every(engine::World& w, const char* type) { w.destroy_all(w.types().id(type)); }
 
 }  // namespace
 

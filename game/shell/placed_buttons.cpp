@@ -20,7 +20,7 @@ const std::array<PlacedButtonRow, 3> kButtons{{
 
 constexpr int kLeave = 30;  // timer 0 after the release
 
-void destroy_every(engine::World& w, const char* type) { w.destroy_all(w.types().require(type)); }
+void destroy_every(engine::World& w, const char* type) { w.destroy_all(w.types().id(type)); }
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "game/common/depths.h"
 #include "game/common/hero.h"
 #include "game/common/object.h"
+#include "game/common/state.h"
 
 namespace game::shell {
 
@@ -114,6 +115,7 @@ void register_ring(engine::World& world) {
   engine::TypeDef ring = object<Ring>("objRipple_1", {.depth = depths::kRing});
   ring.vars.add("radius", &Ring::radius);
   world.types().add(ring);
+  state(world).shell.super_ring = [](engine::World& w, double x, double y) { w.create("objRipple_1", x, y); };
 }
 
 }  // namespace game::shell

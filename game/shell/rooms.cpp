@@ -4,6 +4,7 @@
 #include "game/common/new_game.h"
 #include "game/common/save_file.h"
 #include "game/common/state.h"
+#include "game/common/type_names.h"
 #include "game/shell/fresh_game.h"
 #include "game/shell/shell.h"
 
@@ -56,7 +57,7 @@ void place_keys(engine::RoomDef& room) {
 // exists once, before the first title; both survive every room after.
 engine::RoomDef room4() {
   engine::RoomDef room{.name = "room4"};
-  place(room, "GLSET", 0, 0);
+  place(room, type_names::kGlset, 0, 0);
   place(room, "object198", 80, 260);
   place(room, "logo", 400, 240);
   room.creation_code = [](engine::World& w) { w.services().play_sound("sound4"); };
@@ -83,7 +84,7 @@ engine::RoomDef room2() {
   place(room, "inon", 896, 170);
   place(room, "object36", 124, 34);
   place(room, "object48", 700, -126);
-  place(room, "object177", -86, 260);
+  place(room, type_names::kDemoHero, -86, 260);
   room.creation_code = [](engine::World& w) {
     end_game_in_play(w);
     w.create("object52", 400, 580);
@@ -117,7 +118,7 @@ engine::RoomDef level1() {
                        .height = 480,
                        .fps = 60,
                        .view = {.follow = "person", .hborder = 360, .vborder = 240}};
-  place(room, "GLSET", 0, 0);
+  place(room, type_names::kGlset, 0, 0);
   place(room, "object198", 80, 260);
   place(room, "Vrag", 0, 0);
   place(room, "object3", 0, 0);
@@ -129,7 +130,7 @@ engine::RoomDef level1() {
   // The floor: solid tiles under the walk lines (y 250 and 270), on which
   // casings, gore and blood land.
   for (double x = 0; x < room.width; x += 64) place(room, "object14", x, 322);
-  place(room, "object46", 5900, 0);
+  place(room, type_names::kEndExit, 5900, 0);
   place_keys(room);
   // The icons and the HUD; EE comes after the melee icon it stands on.
   const std::pair<const char*, engine::Point> hud[] = {{"object79", {70, 60}}, {"object80", {200, 60}},
@@ -176,7 +177,7 @@ engine::RoomDef room5() {
   for (double x = 0; x < room.width; x += 64) place(room, "object14", x, 322);
   const std::pair<const char*, engine::Point> shop[] = {{"magazin2", {290, 218}},  {"object128", {200, 160}},
                                                         {"object129", {320, 160}}, {"object130", {439, 160}},
-                                                        {"magazin", {980, 218}},   {"got", {1480, 0}}};
+                                                        {"magazin", {980, 218}},   {type_names::kShopExit, {1480, 0}}};
   for (const auto& [type, at] : shop) place(room, type, at.x, at.y);
   // The ring's buffer (B and V stand here too), the window shake, pinning
   // the window only for a shop visit, and a glow rising where the hero comes in.

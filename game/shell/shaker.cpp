@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/common/object.h"
+#include "game/common/state.h"
 
 namespace game::shell {
 
@@ -40,6 +41,7 @@ void register_view_shake(engine::World& world) {
   engine::TypeDef def = object<ViewShake>("Shaker_new", {.visible = false});
   def.vars.add("shake", &ViewShake::shake);
   world.types().add(def);
+  state(world).shell.view_shake = [](engine::World& w, double x, double y) { w.create("Shaker_new", x, y); };
 }
 
 }  // namespace game::shell

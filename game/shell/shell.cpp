@@ -3,6 +3,7 @@
 #include "game/common/depths.h"
 #include "game/common/new_game.h"
 #include "game/common/object.h"
+#include "game/common/type_names.h"
 #include "game/shell/backdrop.h"
 #include "game/shell/banner_bar.h"
 #include "game/shell/banners.h"
@@ -30,7 +31,7 @@ namespace game::shell {
 
 void register_shell(engine::World& world) {
   auto& types = world.types();
-  engine::TypeDef glset = object<Glset>("GLSET", {.visible = false, .persistent = true});
+  engine::TypeDef glset = object<Glset>(type_names::kGlset, {.visible = false, .persistent = true});
   glset.vars.add("a", &Glset::a);
   types.add(glset);
   engine::TypeDef bar = object<BannerBar>("object197", {.sprite = "spr_object197", .depth = depths::kBannerBar});

@@ -9,6 +9,7 @@
 #include "engine/real.h"
 #include "game/common/depths.h"
 #include "game/common/object.h"
+#include "game/common/type_names.h"
 #include "game/common/weapons.h"
 #include "game/player/person.h"
 
@@ -23,9 +24,9 @@ int melee_icon(int number) { return melee_number(number)->icon_frame; }
 const Price& firearm_price(int number) { return firearm_number(number)->price; }
 const Price& melee_price(int number) { return melee_number(number)->price; }
 
-const WeaponKind kFirearms{"weaponhas",  &GameState::weapon, &GameState::owned_firearm, firearm_at,
+const WeaponKind kFirearms{type_names::kFirearms, &GameState::weapon, &GameState::owned_firearm, firearm_at,
                            firearm_icon, firearm_price,      take_up_firearm};
-const WeaponKind kMelee{"weamonhas", &GameState::weamon, &GameState::owned_melee, melee_at,
+const WeaponKind kMelee{type_names::kMelees, &GameState::weamon, &GameState::owned_melee, melee_at,
                         melee_icon,  melee_price,        take_up_melee};
 
 constexpr std::array<const char*, 3> kEFlags{"e1", "e2", "e3"};
@@ -144,7 +145,7 @@ void FamilyButton::sell(int tier, Hero& hero) {
   engine::World& w = world();
   const WeaponKind& kind = *row_.kind;
   hero.money -= row_.price(tier).takes;
-  w.destroy_all(w.types().require(kind.group));
+  w.destroy_all(w.types().id(kind.group));
   if (tier == 1) {
     if (const FamilyRow* next = shop_family(row_.next))
       lay_out_family(w, *next, {x() - column_x(row_.column), y() - row_drop()});

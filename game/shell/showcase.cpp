@@ -7,6 +7,8 @@
 
 #include "engine/drawing.h"
 #include "engine/instance.h"
+#include "game/common/colours.h"
+#include "game/common/draw_text_ol.h"
 #include "game/common/glow_disc.h"
 #include "game/shell/rain.h"
 
@@ -95,17 +97,9 @@ class Stage : public Instance {
     d.health_bar(vx + 262, vy + 430, vx + 526, vy + 456, health, 0, 255, 32768, 0, true, true);
     d.health_bar(vx + 8, vy + 104, vx + 351, vy + 136, health, 0, 255, 65280, 0, false, false);
     d.set_font("fs");
-    outlined(d, vx + 280, vy + 10, "A: 12.5");
-    outlined(d, vx + 280, vy + 50, "$: 300");
-    outlined(d, vx + 410, vy + 90, "Level: 1");
-  }
-
- private:
-  static void outlined(Drawing& d, double x, double y, const std::string& text) {
-    d.set_colour(0);
-    for (auto [dx, dy] : std::array<std::pair<int, int>, 4>{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}}) d.text(x + dx, y + dy, text);
-    d.set_colour(65535);
-    d.text(x, y, text);
+    draw_text_ol(d, vx + 280, vy + 10, "A: 12.5", colours::kYellow, colours::kBlack);
+    draw_text_ol(d, vx + 280, vy + 50, "$: 300", colours::kYellow, colours::kBlack);
+    draw_text_ol(d, vx + 410, vy + 90, "Level: 1", colours::kYellow, colours::kBlack);
   }
 };
 

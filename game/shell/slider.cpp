@@ -6,6 +6,7 @@
 
 #include "engine/real.h"
 #include "engine/world.h"
+#include "game/common/type_names.h"
 
 namespace game::shell {
 
@@ -16,7 +17,7 @@ namespace {
 const std::array<SliderRow, 5> kSliders{{
     {"gm", Axis::x, 6, 19, -2, -3, 160, "room2", 0},
     {"inon", Axis::x, -6, -19, 2, 3, 160, nullptr, 0.4},
-    {"object177", Axis::x, 6, 19, -2, -3, 160, nullptr, 0.4},
+    {type_names::kDemoHero, Axis::x, 6, 19, -2, -3, 160, nullptr, 0.4},
     {"object48", Axis::y, 6, 19, -2, 3, 120, nullptr, 1},
     {"object193", Axis::y, 3, 12, -1, 3, 1, nullptr, 0.1},
 }};

@@ -6,6 +6,7 @@
 #include "engine/real.h"
 #include "game/common/depths.h"
 #include "game/common/object.h"
+#include "game/common/type_names.h"
 
 namespace game::shell {
 
@@ -38,7 +39,7 @@ void EnemySender::on_create() {
 void EnemySender::on_timer(int index) {
   Slider::on_timer(index);
   if (index != 1) return;
-  if (world().count(world().types().require("object182")) < kMostStanding)
+  if (world().count(world().types().id("object182")) < kMostStanding)
     world().create("object182", kEnemyX, y() + kEnemyBelow);
   set_timer(1, kEnemyEvery);
 }
@@ -78,7 +79,7 @@ void DemoHero::fire() {
   g = 1;
   set_timer(2, kReload);
   double d = radians(direction());
-  world().create("bull", x() + kMuzzle * std::cos(d), y() - kMuzzle * std::sin(d));
+  world().create(type_names::kCasing, x() + kMuzzle * std::cos(d), y() - kMuzzle * std::sin(d));
   double shot_y = y() - kMuzzle * std::sin(d + radians(kShotTurn));
   if (engine::Instance* shot = world().get(world().create("Bullet", x(), shot_y))) shot->set_motion(0, kShotSpeed);
 }
@@ -89,7 +90,7 @@ void register_title_demo(engine::World& world) {
                                                                                            .depth = -40});
   sender.vars.add("t", &Slider::t).add("glide", &Slider::glide);
   types.add(sender);
-  engine::TypeDef hero = object_of_row<DemoHero>("object177", slider_row("object177"), {.sprite = "PR", .depth = depths::kHero});
+  engine::TypeDef hero = object_of_row<DemoHero>(type_names::kDemoHero, slider_row(type_names::kDemoHero), {.sprite = "PR", .depth = depths::kHero});
   hero.vars.add("t", &Slider::t).add("glide", &Slider::glide).add("rr", &DemoHero::rr).add("g", &DemoHero::g);
   types.add(hero);
 }

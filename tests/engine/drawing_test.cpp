@@ -153,6 +153,57 @@ TEST_F(DrawingTest, SharedAlphaOutsideTheRangeIsClampedForShapes) {
   EXPECT_DOUBLE_EQ(drawing_.alpha(), 0);
 }
 
+// The outlined text is the plain text a text() call would send, with the
+// outline colour beside it; what draws no text draws no outlined one.
+TEST_F(DrawingTest, OutlinedTextIsThePlainTextWithItsOutline) {
+  drawing_.set_view(100, 40);
+  drawing_.set_colour(65535);
+  drawing_.set_alpha(1.5);
+  drawing_.set_blend(Blend::additive);
+  drawing_.set_font("fs");
+  drawing_.set_halign(HAlign::right);
+  drawing_.set_valign(VAlign::middle);
+  drawing_.text(130.5, 50, "a\r\nb");
+  drawing_.outlined_text(130.5, 50, "a\r\nb", 255);
+  drawing_.outlined_text(0, 0, "", 255);
+  drawing_.set_alpha(0);
+  drawing_.outlined_text(0, 0, "hidden", 255);
+
+  auto outlined = recorded<DrawOutlinedText>(canvas_);
+  ASSERT_EQ(outlined.size(), 1u);
+  DrawText plain = recorded<DrawText>(canvas_).at(0);
+  const DrawText& t = outlined[0].text;
+  EXPECT_EQ(t.text, plain.text);
+  EXPECT_EQ(t.x, plain.x);
+  EXPECT_EQ(t.y, plain.y);
+  EXPECT_EQ(t.colour, plain.colour);
+  EXPECT_EQ(t.alpha, plain.alpha);
+  EXPECT_EQ(t.blend, plain.blend);
+  EXPECT_EQ(t.font, plain.font);
+  EXPECT_EQ(t.halign, plain.halign);
+  EXPECT_EQ(t.valign, plain.valign);
+  EXPECT_EQ(outlined[0].outline, 255u);
+}
+
+TEST(OutlineCopies, FourCopiesLeftRightUpDownInTheOutlineColourThenTheText) {
+  DrawOutlinedText o{{.font = "fs", .x = 10.5, .y = 20, .text = "A: 1", .colour = 65535, .alpha = 0.5}, 255};
+  struct Want {
+    double x, y;
+    Colour colour;
+  };
+  const Want want[] = {{9.5, 20, 255}, {11.5, 20, 255}, {10.5, 19, 255}, {10.5, 21, 255}, {10.5, 20, 65535}};
+  auto five = outline_copies(o);
+  ASSERT_EQ(five.size(), std::size(want));
+  for (std::size_t k = 0; k < five.size(); ++k) {
+    EXPECT_EQ(five[k].x, want[k].x) << k;
+    EXPECT_EQ(five[k].y, want[k].y) << k;
+    EXPECT_EQ(five[k].colour, want[k].colour) << k;
+    EXPECT_EQ(five[k].text, "A: 1") << k;
+    EXPECT_EQ(five[k].font, "fs") << k;
+    EXPECT_EQ(five[k].alpha, 0.5) << k;
+  }
+}
+
 TEST_F(DrawingTest, SpriteFrameIsTheWholeFrameWrappedIntoTheCount) {
   struct Case {
     double frame;

@@ -1,6 +1,11 @@
 // Creation, destruction, blocks over types and the phase order of a frame.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
 #include "world_fixture.h"
 
 namespace engine::testing {
@@ -187,6 +192,35 @@ TEST(Frame, DeactivatedInstancesStandStillUntilReactivated) {
   t.world.reactivate_all();
   t.frames(2);
   EXPECT_EQ(t.log, (std::vector<std::string>{"step", "timer", "step"}));
+}
+
+// A name no type has is a slip in the caller: every lookup by name says
+// which name, and only find() answers that there is none.
+TEST(Instances, ALookUpByANameNoTypeHasThrowsNamingIt) {
+  WorldTest t;
+  t.add("known", {});
+  t.begin();
+  Handle h = t.world.create("known", 0, 0);
+  Instance& known = *t.world.get(h);
+  const std::pair<const char*, std::function<void()>> lookups[] = {
+      {"id", [&] { t.world.types().id("nosuch"); }},
+      {"create", [&] { t.world.create("nosuch", 0, 0); }},
+      {"each", [&] { t.world.each("nosuch", [](Instance&) {}); }},
+      {"first", [&] { t.world.first("nosuch"); }},
+      {"all", [&] { t.world.all("nosuch"); }},
+      {"exists", [&] { t.world.exists("nosuch"); }},
+      {"is_a", [&] { known.is_a("nosuch"); }},
+  };
+  for (const auto& [what, lookup] : lookups) {
+    try {
+      lookup();
+      ADD_FAILURE() << what << " passed silently";
+    } catch (const std::invalid_argument& e) {
+      EXPECT_NE(std::string(e.what()).find("nosuch"), std::string::npos) << what << ": " << e.what();
+    }
+  }
+  EXPECT_EQ(t.world.types().find("nosuch"), kNoType);
+  EXPECT_EQ(t.world.types().find("known"), t.world.types().id("known"));
 }
 
 }  // namespace

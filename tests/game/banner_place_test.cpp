@@ -44,14 +44,18 @@ Area picture(GameTest& t, const engine::Instance& i) {
 }
 
 // Every text the frame drew (the HUD's), as wide as its 22 px bold letters
-// can be.
+// can be, and its outline a pixel further.
 std::vector<Area> texts(GameTest& t) {
   std::vector<Area> out;
-  for (const auto& command : t.canvas.commands())
-    if (const auto* d = std::get_if<engine::DrawText>(&command)) {
-      EXPECT_EQ(d->halign, engine::HAlign::left);
-      out.push_back({d->x, d->y, d->x + 15.0 * static_cast<double>(d->text.size()), d->y + 30});
-    }
+  auto add = [&out](const engine::DrawText& d, double outline) {
+    EXPECT_EQ(d.halign, engine::HAlign::left);
+    out.push_back({d.x - outline, d.y - outline, d.x + 15.0 * static_cast<double>(d.text.size()) + outline,
+                   d.y + 30 + outline});
+  };
+  for (const auto& command : t.canvas.commands()) {
+    if (const auto* d = std::get_if<engine::DrawText>(&command)) add(*d, 0);
+    if (const auto* o = std::get_if<engine::DrawOutlinedText>(&command)) add(o->text, 1);
+  }
   return out;
 }
 

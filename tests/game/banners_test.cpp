@@ -88,10 +88,8 @@ INSTANTIATE_TEST_SUITE_P(Banners, BannerFlight,
 // Yellow texts in the banner fonts drawn in the last frame.
 std::vector<engine::DrawText> banner_texts(GameTest& t) {
   std::vector<engine::DrawText> out;
-  for (const auto& c : t.canvas.commands())
-    if (const auto* s = std::get_if<engine::DrawText>(&c);
-        s && s->colour == colours::kYellow && (s->font == "font7" || s->font == "font8"))
-      out.push_back(*s);
+  for (const engine::DrawOutlinedText& o : outlined_texts(t))
+    if (o.text.colour == colours::kYellow && (o.text.font == "font7" || o.text.font == "font8")) out.push_back(o.text);
   return out;
 }
 

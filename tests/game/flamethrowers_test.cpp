@@ -52,8 +52,8 @@ TEST(Flamethrowers, HeldBMakesAFlameAFrameAndFourteenUnitsLast140) {
 
 // The ammo text drawn in the last frame.
 std::string ammo_text(const GameTest& t) {
-  for (const engine::DrawCommand& c : t.canvas.commands())
-    if (const auto* d = std::get_if<engine::DrawText>(&c); d && d->text.starts_with("A: ")) return d->text;
+  for (const engine::DrawOutlinedText& o : outlined_texts(t))
+    if (o.text.text.starts_with("A: ")) return o.text.text;
   return "";
 }
 

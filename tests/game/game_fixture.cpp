@@ -23,11 +23,18 @@ GameTest::~GameTest() {
   if (!save_dir.empty()) std::filesystem::remove_all(save_dir, ec);
 }
 
+std::vector<engine::DrawOutlinedText> outlined_texts(const GameTest& t) {
+  std::vector<engine::DrawOutlinedText> out;
+  for (const engine::DrawCommand& c : t.canvas.commands())
+    if (const auto* o = std::get_if<engine::DrawOutlinedText>(&c)) out.push_back(*o);
+  return out;
+}
+
 void GameTest::start(StartRequest request) { game::start(world, request); }
 
 void GameTest::start_without_spawner() {
   start();
-  world.destroy_all(world.types().require("Vrag"));
+  world.destroy_all(world.types().id("Vrag"));
 }
 
 void GameTest::frames(int n) {

@@ -3,6 +3,7 @@
 // by frame, read the state.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/recording_canvas.h"
 #include "engine/services.h"
@@ -15,6 +16,11 @@ namespace game::testing {
 
 // One art catalogue for every test: it holds no pixels, so sharing is cheap.
 Assets& shared_assets();
+
+class GameTest;
+
+// The outlined texts the last frame drew, in drawing order.
+std::vector<engine::DrawOutlinedText> outlined_texts(const GameTest& t);
 
 class GameTest {
  public:
@@ -39,7 +45,7 @@ class GameTest {
 
   Person& hero();  // fails the test when there is none
   GameState& state() { return game::state(world); }
-  int count(const std::string& type) { return world.count(world.types().require(type)); }
+  int count(const std::string& type) { return world.count(world.types().id(type)); }
   std::string sprite_name(const engine::Instance& i) const;
 
   engine::RecordingCanvas canvas;

@@ -17,39 +17,29 @@
 namespace game::testing {
 namespace {
 
-TEST(DrawTextOl, FourOutlineCopiesThenTheTextAndTheColourStays) {
+TEST(DrawTextOl, OneOutlinedTextInBothColoursAndTheColourStays) {
   engine::RecordingCanvas canvas;
   engine::Catalogue art;
   engine::Drawing d(canvas, art);
   d.set_font("fs");
+  d.set_colour(colours::kRed);
   draw_text_ol(d, 100, 50, "$: 20", colours::kYellow, colours::kBlack);
-  struct Copy {
-    double x, y;
-    engine::Colour colour;
-  };
-  const std::vector<Copy> want = {{99, 50, colours::kBlack},
-                                  {101, 50, colours::kBlack},
-                                  {100, 49, colours::kBlack},
-                                  {100, 51, colours::kBlack},
-                                  {100, 50, colours::kYellow}};
-  ASSERT_EQ(canvas.commands().size(), want.size());
-  for (std::size_t k = 0; k < want.size(); ++k) {
-    const auto& text = std::get<engine::DrawText>(canvas.commands()[k]);
-    EXPECT_EQ(text.x, want[k].x) << k;
-    EXPECT_EQ(text.y, want[k].y) << k;
-    EXPECT_EQ(text.colour, want[k].colour) << k;
-    EXPECT_EQ(text.text, "$: 20");
-    EXPECT_EQ(text.font, "fs");
-  }
+  ASSERT_EQ(canvas.commands().size(), 1u);
+  const auto& drawn = std::get<engine::DrawOutlinedText>(canvas.commands()[0]);
+  EXPECT_EQ(drawn.text.x, 100);
+  EXPECT_EQ(drawn.text.y, 50);
+  EXPECT_EQ(drawn.text.colour, colours::kYellow);
+  EXPECT_EQ(drawn.outline, colours::kBlack);
+  EXPECT_EQ(drawn.text.text, "$: 20");
+  EXPECT_EQ(drawn.text.font, "fs");
   EXPECT_EQ(d.colour(), colours::kYellow);
 }
 
 // The texts of the last frame in their own colour, by text, at screen places.
 std::map<std::string, engine::Point> hud_texts(GameTest& t) {
   std::map<std::string, engine::Point> out;
-  for (const auto& c : t.canvas.commands())
-    if (const auto* s = std::get_if<engine::DrawText>(&c); s && s->colour == colours::kYellow && s->font == "fs")
-      out[s->text] = {s->x, s->y};
+  for (const engine::DrawOutlinedText& o : outlined_texts(t))
+    if (o.text.colour == colours::kYellow && o.text.font == "fs") out[o.text.text] = {o.text.x, o.text.y};
   return out;
 }
 

@@ -286,8 +286,8 @@ TEST(LaserGuns, TheHudShowsTheSpentCounterAsACleanNumber) {
   t.down(keys::kFire);
   t.frames(3);
   std::string shown;
-  for (const auto& c : t.canvas.commands())
-    if (const auto* s = std::get_if<engine::DrawText>(&c); s && s->text.rfind("A: ", 0) == 0) shown = s->text;
+  for (const engine::DrawOutlinedText& o : outlined_texts(t))
+    if (o.text.text.rfind("A: ", 0) == 0) shown = o.text.text;
   EXPECT_EQ(shown, "A: 13.7");
 }
 

@@ -19,7 +19,7 @@ const engine::Colour kForkColour = engine::make_colour(217, 160, 255);
 // The game room with no spawner and no rain, so no burst of its own comes.
 void calm_level(GameTest& t) {
   t.start_without_spawner();
-  t.world.destroy_all(t.world.types().require("objRain3"));
+  t.world.destroy_all(t.world.types().id("objRain3"));
 }
 
 std::vector<const engine::DrawLineStrip*> fork_strips(const GameTest& t) {

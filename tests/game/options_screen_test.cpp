@@ -37,6 +37,7 @@ TEST_F(OptionsScreen, TheHelpTextStandsAtTheViewInYellowWithoutOutline) {
   for (const auto& c : t.canvas.commands())
     if (const auto* s = std::get_if<engine::DrawText>(&c); s && s->font == "fs") texts.push_back(*s);
   ASSERT_EQ(texts.size(), 1u);
+  for (const engine::DrawOutlinedText& o : outlined_texts(t)) EXPECT_NE(o.text.font, "fs") << o.text.text;
   EXPECT_EQ(texts[0].text, "if you want to re-start\n\xC2\xA0 then press: ");
   EXPECT_EQ(texts[0].colour, colours::kYellow);
   EXPECT_EQ(texts[0].x, 40);

@@ -231,7 +231,7 @@ TEST(HeroStep, AGunThatIgnoresTheLockStopsAtTheEndOfTheLevel) {
   GameTest t;
   t.start();
   Person& p = t.hero();
-  t.world.destroy_all(t.world.types().require("weaponhas"));
+  t.world.destroy_all(t.world.types().id("weaponhas"));
   t.state().weapon = 11;
   take_up_firearm(p);
   p.set_position(5800, p.y());

@@ -29,7 +29,7 @@ TEST(PlacedButtons, PlayWithNoPauseKeyWakesNothing) {
   GameTest t;
   t.start();
   t.frames(100);
-  t.world.destroy_all(t.world.types().require("pausa"));
+  t.world.destroy_all(t.world.types().id("pausa"));
   t.world.create("PLAY", 100, 400);
   tap_at(t, 100, 400);
   EXPECT_EQ(t.count("PLAY"), 1);

@@ -128,7 +128,7 @@ TEST(Rain, ItsSystemGoesOnceWhetherTheRainOrTheRoomEndsFirst) {
   GameTest t;
   t.start();
   engine::SystemId first = rain_system(t);
-  t.world.destroy_all(t.world.types().require("objRain3"));
+  t.world.destroy_all(t.world.types().id("objRain3"));
   EXPECT_FALSE(t.world.particles().exists(first));
   engine::Instance* other = t.world.get(t.world.create("objRain3", 0, 0));
   engine::SystemId second = rain_system(t);
@@ -160,8 +160,8 @@ TEST(Lightning, BurstsComeAboutOnceIn120StepsEachAForkAndAFlash) {
   GameTest t;
   t.start_without_spawner();
   int forks = 0, flashes = 0;
-  engine::TypeId fork = t.world.types().require("objThunder_fork_complex");
-  engine::TypeId flash = t.world.types().require("objThunder_sheet");
+  engine::TypeId fork = t.world.types().id("objThunder_fork_complex");
+  engine::TypeId flash = t.world.types().id("objThunder_sheet");
   std::vector<engine::Handle> seen;
   auto count_new = [&](engine::TypeId type, int& n) {
     for (engine::Instance* i : t.world.all(type))
@@ -186,7 +186,7 @@ TEST(Rain, TheGamesOutcomesDoNotDependOnTheWeather) {
   auto enemies_after = [](bool rain) {
     GameTest t(9);
     t.start();
-    if (!rain) t.world.destroy_all(t.world.types().require("objRain3"));
+    if (!rain) t.world.destroy_all(t.world.types().id("objRain3"));
     t.frames(1200);
     std::vector<double> xs;
     for (engine::Instance* e : t.world.all("object11")) xs.push_back(e->x());

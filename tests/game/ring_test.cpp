@@ -178,7 +178,7 @@ TEST(RingBuffer, ALostBufferIsMadeAgainBeforeTheRingDraws) {
 TEST(RingBuffer, WithoutItTheRingGrowsAndGoesButDrawsNothing) {
   GameTest t;
   t.start_without_spawner();
-  t.world.destroy_all(t.world.types().require("objRipple_control"));
+  t.world.destroy_all(t.world.types().id("objRipple_control"));
   EXPECT_TRUE(t.canvas.surfaces().empty());
   start_super_mode(t);
   for (int step = 1; step <= 20; ++step) {

@@ -1,7 +1,7 @@
 // An outlined text drawn as one cached picture a line against its five
 // blits one after the other: the same pixels within 1 per channel at full
-// opacity, over backdrops of many colours; below it, and for anything that
-// is not the game's pattern, the five blits themselves.
+// opacity, over backdrops of many colours; below it, or added, the five
+// blits themselves.
 #include "engine/sdl/outlined_text.h"
 
 #include <gtest/gtest.h>
@@ -21,20 +21,6 @@ using engine::testing::same_pixels;
 
 using namespace engine;
 using engine::sdl::Renderer;
-
-// As game/common/draw_text_ol.cpp issues it.
-std::vector<DrawCommand> outlined(DrawText text, Colour outline) {
-  std::vector<DrawCommand> five;
-  for (auto [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
-    DrawText copy = text;
-    copy.x = text.x + dx;
-    copy.y = text.y + dy;
-    copy.colour = outline;
-    five.push_back(copy);
-  }
-  five.push_back(text);
-  return five;
-}
 
 DrawText text_at(double x, double y, const std::string& text, Colour colour, const std::string& font = "fs") {
   DrawText t;
@@ -71,14 +57,14 @@ class OutlinedTextTest : public ::testing::Test {
     }
   }
 
-  // The commands in one frame on one side; on the other, each command in a
-  // frame of its own, so that nothing is drawn as one picture.
-  ::testing::AssertionResult draws_as_five(const std::vector<DrawCommand>& commands, int tolerance) {
+  // The outlined text on one side; on the other, its five texts each in a
+  // frame of its own.
+  ::testing::AssertionResult draws_as_five(const DrawOutlinedText& outlined, int tolerance) {
     std::vector<DrawCommand> all = backdrop();
-    all.insert(all.end(), commands.begin(), commands.end());
+    all.push_back(outlined);
     cached_.renderer->draw(all, {});
     five_.renderer->draw(backdrop(), {});
-    for (const DrawCommand& c : commands) five_.renderer->draw({c}, {});
+    for (const DrawText& t : outline_copies(outlined)) five_.renderer->draw({t}, {});
     for (Side* side : {&cached_, &five_}) SDL_RenderFlush(side->target.get());
     return same_pixels(cached_.surface.get(), five_.surface.get(), tolerance);
   }
@@ -100,7 +86,7 @@ class OutlinedTextCaseTest : public OutlinedTextTest, public ::testing::WithPara
 
 TEST_P(OutlinedTextCaseTest, OnePictureMatchesTheFiveBlits) {
   const OutlinedCase& c = GetParam();
-  EXPECT_TRUE(draws_as_five(outlined(c.text, c.outline), 1));
+  EXPECT_TRUE(draws_as_five({c.text, c.outline}, 1));
 }
 
 DrawText aligned(DrawText t, HAlign h, VAlign v) {
@@ -134,34 +120,31 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
-// Five blends of a half-transparent text differ from one; anything but the
-// game's pattern is no outlined text. Those are drawn as they come.
-TEST_F(OutlinedTextTest, AnythingElseIsDrawnCommandByCommand) {
+// Five blends of a half-transparent or added text differ from one: those
+// are drawn text by text.
+TEST_F(OutlinedTextTest, FadedOrAddedItIsTheFiveBlitsThemselves) {
   DrawText faded = text_at(100, 100, "faded", kYellow);
   faded.alpha = 0.5;
   DrawText added = text_at(100, 200, "added", kYellow);
   added.blend = Blend::additive;
-  std::vector<DrawCommand> far = outlined(text_at(100, 300, "far", kYellow), kBlack);
-  std::get<DrawText>(far[1]).x += 1;
-  std::vector<DrawCommand> mixed = outlined(text_at(100, 400, "mixed", kYellow), kBlack);
-  std::get<DrawText>(mixed[2]).colour = kWhite;
-  for (const std::vector<DrawCommand>& five : {outlined(faded, kBlack), outlined(added, kBlack), far, mixed}) {
-    EXPECT_FALSE(sdl::outlined_text(five, 0));
-    EXPECT_TRUE(draws_as_five(five, 0));
-  }
+  for (const DrawText& t : {faded, added}) EXPECT_TRUE(draws_as_five({t, kBlack}, 0)) << t.text;
 }
 
-TEST(OutlinedTextPattern, FoundAtItsPlaceInTheList) {
-  std::vector<DrawCommand> commands{DrawRectangle{}, text_at(5, 5, "x", kWhite)};
-  for (const DrawCommand& c : outlined(text_at(50, 60, "A: 1", kYellow), kBlack)) commands.push_back(c);
-  EXPECT_FALSE(sdl::outlined_text(commands, 0));
-  EXPECT_FALSE(sdl::outlined_text(commands, 1));
-  std::optional<sdl::OutlinedText> found = sdl::outlined_text(commands, 2);
-  ASSERT_TRUE(found);
-  EXPECT_EQ(found->back(), &std::get<DrawText>(commands[6]));
-  EXPECT_FALSE(sdl::outlined_text(commands, 3));
-  commands.pop_back();
-  EXPECT_FALSE(sdl::outlined_text(commands, 2)) << "four copies without the text";
+// A renderer told no software screen, as the window's is on a GPU, draws
+// the five texts as they come.
+TEST_F(OutlinedTextTest, WithoutASoftwareScreenItIsTheFiveBlitsThemselves) {
+  Side plain;
+  plain.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_ARGB8888));
+  plain.target.reset(SDL_CreateSoftwareRenderer(plain.surface.get()));
+  plain.renderer = std::make_unique<Renderer>(plain.target.get(), art_, pictures_, nullptr);
+  DrawOutlinedText outlined{text_at(280, 10, "A: 120", kYellow), kBlack};
+  std::vector<DrawCommand> all = backdrop();
+  all.push_back(outlined);
+  plain.renderer->draw(all, {});
+  five_.renderer->draw(backdrop(), {});
+  for (const DrawText& t : outline_copies(outlined)) five_.renderer->draw({t}, {});
+  for (Side* side : {&plain, &five_}) SDL_RenderFlush(side->target.get());
+  EXPECT_TRUE(same_pixels(plain.surface.get(), five_.surface.get(), 0));
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ Picture screenshot(game::testing::GameTest& t, const std::string& name) {
 Picture frame_with_ring(bool buffer, double& cx, double& cy) {
   game::testing::GameTest t;
   t.start_without_spawner();
-  if (!buffer) t.world.destroy_all(t.world.types().require("objRipple_control"));
+  if (!buffer) t.world.destroy_all(t.world.types().id("objRipple_control"));
   t.frames(100);
   t.tap(game::keys::kFire);
   t.tap(game::keys::kMelee);
@@ -82,7 +82,7 @@ TEST(SceneryScreenshot, TheRingsBandIsBlackRoundTheHero) {
 Picture room(bool flash, int steps, const std::string& name) {
   game::testing::GameTest t;
   t.start_without_spawner();
-  t.world.destroy_all(t.world.types().require("objRain3"));
+  t.world.destroy_all(t.world.types().id("objRain3"));
   t.frames(100);
   for (double dx : {140.0, 260.0}) t.world.create("object11", t.hero().x() + dx, 270);
   t.frames(20);

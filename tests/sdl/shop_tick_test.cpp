@@ -83,7 +83,7 @@ Screen drawn(const std::vector<DrawCommand>& commands, const Pictures& pictures)
 // buttons drew, alone, and how many they are.
 std::vector<DrawCommand> owned_buttons_at(game::testing::ShopTest& t, int tier, int& buttons_made) {
   using game::shell::shop_families;
-  for (const auto& row : shop_families()) t.world.destroy_all(t.world.types().require(row.button));
+  for (const auto& row : shop_families()) t.world.destroy_all(t.world.types().id(row.button));
   int k = 0;
   for (const auto& row : shop_families()) {
     if (!row.flags[static_cast<std::size_t>(tier - 1)]) continue;  // kn1 starts at its second tier
