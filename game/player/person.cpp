@@ -131,13 +131,13 @@ void Person::create_firearm() {
 
 // Once the lock is off with no lives left; a lock that a closing banner bar
 // lifts while the screen stands raises no second one. He stops where he
-// stands: no key moves him from here on, so the view stays on the screen.
+// stands (stand_still, later in this step, holds him from here on): no key
+// moves him, so the view stays on the screen.
 void Person::start_game_over() {
   if (engine::gt(hg, 0) || ll != 0 || game_over) return;
   state(world()).shell.game_over_screen(world());
   ll = 1;
   game_over = true;
-  set_hspeed(0);
 }
 
 void Person::touch_exits() {
