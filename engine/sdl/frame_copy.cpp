@@ -50,10 +50,36 @@ Uint32 mix(Uint32 a, Uint32 b, Uint32 w) {
 }
 
 void smooth_row(const Uint32* from, int texels, const Taps& columns, Uint32* out) {
+  auto count = static_cast<int>(columns.first.size());
+  int i = 0;
+#ifdef __SSE2__
+  // Two neighbours are read as one 64-bit load, so the last texel is never
+  // the first of a pair there.
+  const __m128i zero = _mm_setzero_si128();
+  auto pair = [&](int k) {
+    const Uint32* at = from + std::min(columns.first[static_cast<std::size_t>(k)], texels - 2);
+    return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at));
+  };
+  // Per channel a * (256 - w) + b * w, by multiplying the channels of a and
+  // b laid side by side with the weights side by side.
+  auto weigh = [&](__m128i ab, int k) {
+    auto w = static_cast<int>(columns.weight[static_cast<std::size_t>(k)]);
+    if (columns.first[static_cast<std::size_t>(k)] > texels - 2) w = 256;  // the last texel alone
+    __m128i side_by_side = _mm_unpacklo_epi8(_mm_unpacklo_epi8(ab, _mm_srli_si128(ab, 4)), zero);
+    return _mm_srli_epi32(_mm_madd_epi16(side_by_side, _mm_set1_epi32(w << 16 | (256 - w))), 8);
+  };
+  if (texels >= 2) {
+    for (; i + 4 <= count; i += 4) {
+      __m128i p01 = _mm_packs_epi32(weigh(pair(i), i), weigh(pair(i + 1), i + 1));
+      __m128i p23 = _mm_packs_epi32(weigh(pair(i + 2), i + 2), weigh(pair(i + 3), i + 3));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(p01, p23));
+    }
+  }
+#endif
   int last = texels - 1;
-  for (std::size_t i = 0; i < columns.first.size(); ++i) {
-    int x = columns.first[i];
-    out[i] = mix(from[x], from[std::min(x + 1, last)], columns.weight[i]);
+  for (; i < count; ++i) {
+    int x = columns.first[static_cast<std::size_t>(i)];
+    out[i] = mix(from[x], from[std::min(x + 1, last)], columns.weight[static_cast<std::size_t>(i)]);
   }
 }
 
@@ -118,12 +144,15 @@ void repeat(SDL_Surface* frame, SDL_Surface* window, const SDL_Rect& area, const
   int done = -1;
   for (int y = shown.y; y < shown.y + shown.h; ++y) {
     int source = (y - area.y) / factor;
-    if (source != done) {
-      const Uint32* from = row_of(frame, source);
-      for (int x = 0; x < area.w; ++x) wide[static_cast<std::size_t>(x)] = from[x / factor];
+    const Uint32* from = row_of(frame, source);
+    if (factor > 1 && source != done) {
+      Uint32* to = wide.data();
+      for (int x = 0; x < frame->w; ++x)
+        for (int k = 0; k < factor; ++k) *to++ = from[x];
       done = source;
     }
-    std::memcpy(row_of(window, y) + shown.x, wide.data() + (shown.x - area.x), static_cast<std::size_t>(shown.w) * 4);
+    const Uint32* line = factor > 1 ? wide.data() : from;
+    std::memcpy(row_of(window, y) + shown.x, line + (shown.x - area.x), static_cast<std::size_t>(shown.w) * 4);
   }
 }
 
