@@ -39,7 +39,7 @@ void run_window(const Options& o) {
   engine::sdl::SdlServices services(assets.art, &audio, window.sdl_window());
   engine::World world(assets.catalogue, canvas, services, o.seed);
   startup.start_game(world);
-  engine::sdl::Renderer renderer(window.sdl_renderer(), assets.catalogue, assets.art);
+  engine::sdl::Renderer renderer(window.sdl_renderer(), assets.catalogue, assets.art, window.frame_surface());
   engine::sdl::LoopOptions loop;
   loop.frames = o.frames;
   loop.before_step = [&startup](std::uint64_t frame, engine::Input& input) { startup.input().feed(frame, input); };

@@ -5,6 +5,10 @@
 // drawn from that list by the software renderer at 800 x 480 with the
 // game's own art. The goals: under 1 ms simulated, under 16 ms drawn (8 ms
 // hoped for).
+//
+// Beside it, the shop's door at its darkest: the hero has stood in it for
+// 41 frames, each of which laid one more fade over the whole view, the last
+// frame before the level comes back. Its goal: under 8 ms drawn.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -130,8 +134,52 @@ void draw(benchmark::State& state, unsigned parts) {
   counters(state, f);
 }
 
+// The shop's door: the hero walked onto it and held there until the fades
+// are one step short of complete.
+class DoorFrame {
+ public:
+  DoorFrame() : world_(assets().catalogue, canvas_, services_, 11) {
+    game::install(world_);
+    game::start(world_, {.room = "room5"});
+    engine::TypeId fade = world_.types().id("object45");
+    for (int k = 0; k < 80; ++k) world_.step();  // the room's start holds the hero
+    for (int k = 0; k < 600 && world_.room_name() == "room5" && world_.count(fade) < kFades; ++k) {
+      game::hero(world_)->set_position(1480, 260);
+      world_.step();
+    }
+  }
+
+  static constexpr int kFades = 41;
+  const engine::RecordingCanvas& canvas() const { return canvas_; }
+  engine::World& world() { return world_; }
+
+ private:
+  engine::RecordingCanvas canvas_;
+  engine::RecordingServices services_;
+  engine::World world_;
+};
+
+void draw_door(benchmark::State& state) {
+  DoorFrame f;
+  std::unique_ptr<SDL_Surface, SurfaceDeleter> screen(
+      SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_ARGB8888));
+  std::unique_ptr<SDL_Renderer, RendererDeleter> target(SDL_CreateSoftwareRenderer(screen.get()));
+  engine::sdl::Renderer renderer(target.get(), assets().catalogue, assets().art, screen.get());
+  renderer.draw(f.canvas().commands(), f.canvas().surfaces());
+  for (auto _ : state) {
+    renderer.draw(f.canvas().commands(), f.canvas().surfaces());
+    SDL_RenderFlush(target.get());
+  }
+  engine::World& w = f.world();
+  state.counters["fades"] = w.count(w.types().id("object45"));
+  state.counters["commands"] = static_cast<double>(f.canvas().commands().size());
+  if (w.room_name() != "room5" || w.count(w.types().id("object45")) < DoorFrame::kFades)
+    state.SkipWithError("the hero never stood in the door long enough");
+}
+
 }  // namespace
 
+BENCHMARK(draw_door)->Unit(benchmark::kMillisecond)->Iterations(100);
 BENCHMARK_CAPTURE(simulate, crowd, kCrowd)->Unit(benchmark::kMicrosecond)->Iterations(300);
 BENCHMARK_CAPTURE(simulate, crowd_rain, kCrowd | kRain)->Unit(benchmark::kMicrosecond)->Iterations(300);
 BENCHMARK_CAPTURE(simulate, crowd_lightning, kCrowd | kLightning)->Unit(benchmark::kMicrosecond)->Iterations(300);

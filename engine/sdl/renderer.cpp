@@ -1,8 +1,10 @@
 #include "engine/sdl/renderer.h"
 
 #include "engine/sdl/render_strip.h"
+#include "engine/sdl/soft_copy.h"
 #include "engine/sdl/soft_fill.h"
 #include "engine/sdl/soft_screen.h"
+#include "engine/sdl/soft_veil.h"
 
 namespace engine::sdl {
 
@@ -35,6 +37,28 @@ SDL_Point texture_size(SDL_Texture* texture) {
   return size;
 }
 
+// Where a sprite's picture of `size` lands. The origin lands on (x, y) and
+// is the pivot. A negative scale mirrors the image, which moves the origin
+// to the mirrored spot of the flipped copy.
+struct Placed {
+  SDL_FRect where;
+  SDL_FPoint pivot;
+  int flip;
+};
+
+Placed place(const DrawSprite& sprite, const SpriteInfo& info, SDL_Point size) {
+  double sx = std::abs(sprite.xscale), sy = std::abs(sprite.yscale);
+  double ox = (sprite.xscale < 0 ? size.x - info.origin_x : info.origin_x) * sx;
+  double oy = (sprite.yscale < 0 ? size.y - info.origin_y : info.origin_y) * sy;
+  return {{to_float(sprite.x - ox), to_float(sprite.y - oy), to_float(size.x * sx), to_float(size.y * sy)},
+          {to_float(ox), to_float(oy)},
+          (sprite.xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (sprite.yscale < 0 ? SDL_FLIP_VERTICAL : 0)};
+}
+
+bool plain(const DrawSprite& sprite) {
+  return std::abs(sprite.xscale) == 1 && std::abs(sprite.yscale) == 1 && sprite.rotation == 0;
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* target, const Catalogue& art, const Pictures& pictures, SDL_Surface* screen)
@@ -50,12 +74,17 @@ Renderer::Renderer(SDL_Renderer* target, const Catalogue& art, const Pictures& p
 void Renderer::draw(const std::vector<DrawCommand>& commands, const std::map<SurfaceId, SurfaceSize>& surfaces) {
   listed_ = &surfaces;
   forget_lost_surfaces();
-  target_ = SDL_GetRenderTarget(renderer_);
-  if (target_) bind(nullptr);
+  screen_target_ = SDL_GetRenderTarget(renderer_);
+  target_ = nullptr;
   dropping_ = false;
-  for (const DrawCommand& command : commands) {
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    const DrawCommand& command = commands[i];
     if (dropping_ && !std::holds_alternative<SetTarget>(command) && !std::holds_alternative<FlushTextures>(command))
       continue;
+    if (std::size_t veils = paint_veils(commands, i)) {
+      i += veils - 1;
+      continue;
+    }
     std::visit([this](const auto& c) { paint(c); }, command);
   }
   if (target_) bind(nullptr);
@@ -76,7 +105,7 @@ void Renderer::flush_textures() {
 }
 
 void Renderer::targets_reset() {
-  if (target_) bind(nullptr);
+  target_ = nullptr;
   surfaces_.clear();
 }
 
@@ -115,9 +144,11 @@ SDL_Texture* Renderer::surface_texture(SurfaceId surface) {
 }
 
 // Switching targets resets the viewport and scaling to the target's; back on
-// the screen the window's logical size must hold again.
+// the screen the window's logical size must hold again. The screen is the
+// target the renderer had when the frame began: the window's, or a texture
+// the window scales the finished frame from.
 void Renderer::bind(SDL_Texture* target) {
-  SDL_SetRenderTarget(renderer_, target);
+  SDL_SetRenderTarget(renderer_, target ? target : screen_target_);
   target_ = target;
   if (target || logical_width_ <= 0) return;
   int w = 0, h = 0;
@@ -172,21 +203,12 @@ bool Renderer::copied_straight(SDL_Texture* texture, const SDL_FRect& where, int
   return true;
 }
 
-// The origin lands on (x, y) and is the pivot. A negative scale mirrors the
-// image, which moves the origin to the mirrored spot of the flipped copy.
 void Renderer::paint(const DrawSprite& sprite) {
   const SpriteInfo* info = art_.sprite(sprite.sprite);
   SDL_Texture* texture = info ? pictures_.sprite(sprite.sprite, sprite.frame) : nullptr;
-  double sx = std::abs(sprite.xscale), sy = std::abs(sprite.yscale);
-  if (!texture || sx == 0 || sy == 0) return;
-  SDL_Point size = texture_size(texture);
-  double ox = (sprite.xscale < 0 ? size.x - info->origin_x : info->origin_x) * sx;
-  double oy = (sprite.yscale < 0 ? size.y - info->origin_y : info->origin_y) * sy;
-  SDL_FRect where{to_float(sprite.x - ox), to_float(sprite.y - oy), to_float(size.x * sx), to_float(size.y * sy)};
-  SDL_FPoint pivot{to_float(ox), to_float(oy)};
-  int flip = (sprite.xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (sprite.yscale < 0 ? SDL_FLIP_VERTICAL : 0);
-  bool plain = sx == 1 && sy == 1 && sprite.rotation == 0;
-  if (plain && copied_straight(texture, where, flip, sprite.tint, sprite.alpha, sprite.blend)) return;
+  if (!texture || sprite.xscale == 0 || sprite.yscale == 0) return;
+  auto [where, pivot, flip] = place(sprite, *info, texture_size(texture));
+  if (plain(sprite) && copied_straight(texture, where, flip, sprite.tint, sprite.alpha, sprite.blend)) return;
   // A picture only mirrored left to right, as any sprite facing the other way
   // is, is its mirrored copy: SDL's software renderer would flip it into a
   // scratch surface at every draw, at three times the cost of the copy.
@@ -200,6 +222,43 @@ void Renderer::paint(const DrawSprite& sprite) {
   modulate(renderer_, texture, sprite.tint, sprite.alpha, sprite.blend);
   // SDL turns clockwise on a y-down screen; the game's rotation is counter-clockwise.
   SDL_RenderCopyExF(renderer_, texture, nullptr, &where, -sprite.rotation, &pivot, static_cast<SDL_RendererFlip>(flip));
+}
+
+// What copied_straight would blend for a plain sprite of a one-colour
+// picture: the pixels it covers and the veil it lays over them.
+std::optional<std::pair<SDL_Rect, Veil>> Renderer::veil(const SoftScreen& screen, const DrawCommand& command) {
+  const auto* sprite = std::get_if<DrawSprite>(&command);
+  if (!sprite || !plain(*sprite) || sprite->yscale < 0 || sprite->tint != kWhite || sprite->blend != Blend::normal)
+    return std::nullopt;
+  const SpriteInfo* info = art_.sprite(sprite->sprite);
+  SDL_Texture* texture = info ? pictures_.sprite(sprite->sprite, sprite->frame) : nullptr;
+  const SoftPicture* picture = texture ? pictures_.soft(texture) : nullptr;
+  if (!picture || !picture->one_colour) return std::nullopt;
+  std::optional<CopyFootprint> footprint =
+      copy_footprint(screen, place(*sprite, *info, texture_size(texture)).where, picture->width, picture->height);
+  if (!footprint) return std::nullopt;
+  return std::pair{footprint->area, Veil{picture->argb.front(), alpha_byte(sprite->alpha)}};
+}
+
+// Veils laid one over another on one area, from commands[i] on, blended
+// together; the number of commands drawn, 0 when there are not two.
+std::size_t Renderer::paint_veils(const std::vector<DrawCommand>& commands, std::size_t i) {
+  if (i + 1 >= commands.size() || !std::holds_alternative<DrawSprite>(commands[i]) ||
+      !std::holds_alternative<DrawSprite>(commands[i + 1]))
+    return 0;
+  std::optional<SoftScreen> screen = soft_screen(renderer_, screen_);
+  if (!screen) return 0;
+  auto first = veil(*screen, commands[i]);
+  if (!first) return 0;
+  std::vector<Veil> veils{first->second};
+  for (std::size_t j = i + 1; j < commands.size(); ++j) {
+    auto next = veil(*screen, commands[j]);
+    if (!next || !SDL_RectEquals(&next->first, &first->first)) break;
+    veils.push_back(next->second);
+  }
+  if (veils.size() < 2) return 0;
+  copy_veils(*screen, first->first, veils);
+  return veils.size();
 }
 
 // Made once by flipping the picture into a target of its size; null when

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <map>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/canvas.h"
@@ -12,16 +14,19 @@
 #include "engine/sdl/render_glow.h"
 #include "engine/sdl/render_pictures.h"
 #include "engine/sdl/render_text.h"
+#include "engine/sdl/soft_screen.h"
+#include "engine/sdl/soft_veil.h"
 #include "engine/sprite.h"
 
 namespace engine::sdl {
 
 class Renderer {
  public:
-  // Draws into `target`: a window renderer whose logical size is 800 x 480,
-  // or a software renderer on an 800 x 480 surface, which is then `screen`
-  // (SDL does not tell it) so that glow discs can be added into it
-  // directly. Throws std::runtime_error when the DejaVu font files are
+  // Draws into `target`: a renderer whose target at each draw() is an
+  // 800 x 480 texture (or the window, its logical size 800 x 480), or a
+  // software renderer on an 800 x 480 surface, which is then `screen` (SDL
+  // does not tell it) so that pictures and glow discs can be blended into
+  // it directly. Throws std::runtime_error when the DejaVu font files are
   // missing.
   Renderer(SDL_Renderer* target, const Catalogue& art, const Pictures& pictures, SDL_Surface* screen = nullptr);
   Renderer(const Renderer&) = delete;
@@ -29,8 +34,8 @@ class Renderer {
 
   // One frame's commands in order. Surfaces are made on first use from
   // `surfaces` (id -> size and fill) and keep their content across frames;
-  // those no longer listed are released. Drawing ends with the screen as the
-  // target.
+  // those no longer listed are released. The screen is the target the
+  // renderer has when called; drawing ends with it as the target again.
   void draw(const std::vector<DrawCommand>& commands, const std::map<SurfaceId, SurfaceSize>& surfaces);
 
   // Where the sprites and backgrounds come from, to paint them ahead of their first draw.
@@ -63,6 +68,8 @@ class Renderer {
   // normally into the software screen by our own code; false, and nothing
   // drawn, when SDL must draw it.
   bool copied_straight(SDL_Texture* texture, const SDL_FRect& where, int flip, Colour tint, double alpha, Blend blend);
+  std::optional<std::pair<SDL_Rect, Veil>> veil(const SoftScreen& screen, const DrawCommand& command);
+  std::size_t paint_veils(const std::vector<DrawCommand>& commands, std::size_t i);
 
   struct Surface {
     TexturePtr texture;
@@ -86,7 +93,8 @@ class Renderer {
   const std::map<SurfaceId, SurfaceSize>* listed_ = nullptr;  // during draw()
   std::map<SurfaceId, Surface> surfaces_;
   std::map<SDL_Texture*, TexturePtr> mirrors_;  // by the picture they mirror
-  SDL_Texture* target_ = nullptr;  // null: the screen
+  SDL_Texture* screen_target_ = nullptr;  // the screen during draw(); null: the window's
+  SDL_Texture* target_ = nullptr;         // null: the screen
   bool dropping_ = false;          // the target surface no longer exists
 };
 

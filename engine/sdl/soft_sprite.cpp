@@ -94,7 +94,7 @@ void blend_run(Uint32* pixels, const Uint32* texels, int count, bool backwards, 
 #endif
   for (; i < count; ++i) {
     Uint32 s = backwards ? texels[-i] : texels[i];
-    pixels[i] = fade == 255 ? blend(s, pixels[i]) : faded(s, pixels[i], fade);
+    pixels[i] = blend_texel(s, pixels[i], fade);
   }
 }
 
@@ -116,8 +116,11 @@ SoftPicture soft_picture(const Image& image) {
     }
     p.spans.emplace_back(std::min(first, end), end);
   }
+  p.one_colour = std::all_of(p.argb.begin(), p.argb.end(), [&](Uint32 texel) { return texel == p.argb.front(); });
   return p;
 }
+
+Uint32 blend_texel(Uint32 s, Uint32 d, Uint8 fade) { return fade == 255 ? blend(s, d) : faded(s, d, fade); }
 
 void copy_picture(const SoftScreen& screen, const SDL_FRect& where, const SoftPicture& picture, bool mirrored,
                   Uint8 fade) {

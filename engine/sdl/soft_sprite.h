@@ -22,6 +22,7 @@ struct SoftPicture {
   int height = 0;
   std::vector<Uint32> argb;                  // rows top to bottom
   std::vector<std::pair<int, int>> spans;    // per row: first and one past the last pixel with any alpha
+  bool one_colour = false;                   // every texel alike, and there is one
 };
 
 SoftPicture soft_picture(const Image& image);
@@ -31,5 +32,9 @@ SoftPicture soft_picture(const Image& image);
 // its horizontally flipped copy.
 void copy_picture(const SoftScreen& screen, const SDL_FRect& where, const SoftPicture& picture, bool mirrored,
                   Uint8 fade);
+
+// What such a copy makes of the screen pixel `d` under the texel `s`. Each
+// channel of the result depends on that channel of `d` alone.
+Uint32 blend_texel(Uint32 s, Uint32 d, Uint8 fade);
 
 }  // namespace engine::sdl

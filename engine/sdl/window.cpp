@@ -4,9 +4,10 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/sdl/frame_copy.h"
 #include "engine/sdl/input_map.h"
 #include "engine/sdl/room_pictures.h"
-#include "engine/sdl/window_fit.h"
+#include "engine/sdl/scale_filter.h"
 #include "engine/sdl/window_renderer.h"
 
 namespace engine::sdl {
@@ -37,14 +38,13 @@ WindowFrame window_frame(SDL_Window* window) {
   return frame;
 }
 
-// The frame is known once the window is shown, and only where the window
-// manager tells; the window is then fitted and centred again with it.
-void fit_with_frame(SDL_Window* window, int scale, const SDL_Rect& usable) {
-  WindowFrame frame = window_frame(window);
-  if (frame.top + frame.left + frame.bottom + frame.right == 0) return;
-  SDL_Rect place = fit_window(scale, usable, frame);
-  SDL_SetWindowSize(window, place.w, place.h);
-  SDL_SetWindowPosition(window, place.x, place.y);
+// The letterbox in the window's pixels.
+SDL_Rect letterbox_area(int w, int h, double& scale) {
+  Letterbox box = letterbox(w, h);
+  scale = box.scale;
+  return {static_cast<int>(std::lround(box.x)), static_cast<int>(std::lround(box.y)),
+          static_cast<int>(std::lround(kScreenWidth * box.scale)),
+          static_cast<int>(std::lround(kScreenHeight * box.scale))};
 }
 
 class Loop {
@@ -59,6 +59,7 @@ class Loop {
     double owed = step_seconds();  // the first frame comes at once
     while (!finished()) {
       poll();
+      window_.fit_to_frame();
       if (finished()) break;
       if (window_.paused()) {
         wait_while_paused();
@@ -124,6 +125,7 @@ class Loop {
       canvas_.lose_surfaces();
     }
     if (event.type == SDL_RENDER_DEVICE_RESET) {
+      window_.device_reset();
       renderer_.device_reset();
       canvas_.lose_surfaces();
     }
@@ -161,7 +163,7 @@ class Loop {
       coming_.prepare(renderer_.pictures(), std::min(kPaintSlice, seconds));
   }
 
-  void present() { SDL_RenderPresent(window_.sdl_renderer()); }
+  void present() { window_.present(); }
 
   static void sleep(double seconds) {
     auto ms = static_cast<Uint32>(std::floor(seconds * 1000));
@@ -202,20 +204,45 @@ Window::Window(const WindowConfig& config) : scale_(config.scale) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     fail("cannot open a window");
   }
-  if (usable && !config.fullscreen) fit_with_frame(window_, config.scale, *usable);
+  if (usable && !config.fullscreen) frame_fit_ = FrameFit(config.scale, *usable);
+  fit_to_frame();
   SDL_SetWindowMinimumSize(window_, kScreenWidth / 4, kScreenHeight / 4);
-  renderer_ = make_window_renderer(window_);
-  if (!renderer_) {
+  renderer_ = make_accelerated_renderer(window_);
+  if (renderer_) {
+    make_frame_texture();
+  } else if (SDL_GetWindowSurface(window_)) {
+    frame_surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 32, SDL_PIXELFORMAT_ARGB8888));
+    renderer_ = frame_surface_ ? SDL_CreateSoftwareRenderer(frame_surface_.get()) : nullptr;
+  }
+  if (!renderer_ || (!frame_surface_ && !frame_texture_)) {
+    std::string why = SDL_GetError();
+    frame_texture_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    frame_surface_.reset();
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    fail("cannot draw in the window");
+    throw std::runtime_error("cannot draw in the window: " + why);
   }
 }
 
 Window::~Window() {
+  frame_texture_.reset();
   SDL_DestroyRenderer(renderer_);
+  frame_surface_.reset();
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+// Copied to the window as it is, whatever alpha a clear left in it: the
+// screen has no transparency.
+void Window::make_frame_texture() {
+  frame_texture_.reset(
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kScreenWidth, kScreenHeight));
+  if (frame_texture_) SDL_SetTextureBlendMode(frame_texture_.get(), SDL_BLENDMODE_NONE);
+}
+
+void Window::device_reset() {
+  if (frame_texture_) make_frame_texture();
 }
 
 std::pair<int, int> Window::size() const {
@@ -224,23 +251,48 @@ std::pair<int, int> Window::size() const {
   return {w, h};
 }
 
-// Done by hand rather than with SDL's logical size, which rounds mouse
-// positions to whole screen pixels: input and drawing share one letterbox.
 void Window::begin_screen() {
+  if (frame_texture_) SDL_SetRenderTarget(renderer_, frame_texture_.get());
+  SDL_RenderSetViewport(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+}
+
+// Done by hand rather than with SDL's logical size, which rounds mouse
+// positions to whole screen pixels: input and the copy share one letterbox.
+void Window::present() {
+  double scale = 1;
+  if (frame_surface_) {
+    SDL_RenderFlush(renderer_);
+    SDL_Surface* shown = SDL_GetWindowSurface(window_);
+    if (!shown) return;
+    SDL_Rect area = letterbox_area(shown->w, shown->h, scale);
+    copy_frame(frame_surface_.get(), shown, area, scale_filter(scale));
+    SDL_UpdateWindowSurface(window_);
+    return;
+  }
   SDL_SetRenderTarget(renderer_, nullptr);
-  SDL_RenderSetScale(renderer_, 1, 1);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
-  Letterbox box = letterbox(w, h);
-  if (box.scale <= 0) return;
-  SDL_Rect viewport{static_cast<int>(std::lround(box.x)), static_cast<int>(std::lround(box.y)),
-                    static_cast<int>(std::lround(kScreenWidth * box.scale)),
-                    static_cast<int>(std::lround(kScreenHeight * box.scale))};
-  SDL_RenderSetViewport(renderer_, &viewport);  // in pixels while the scale is 1
-  auto scale = static_cast<float>(box.scale);
-  SDL_RenderSetScale(renderer_, scale, scale);
+  SDL_Rect area = letterbox_area(w, h, scale);
+  if (scale > 0) {
+    SDL_ScaleMode mode = scale_filter(scale), current = SDL_ScaleModeNearest;
+    if (SDL_GetTextureScaleMode(frame_texture_.get(), &current) != 0 || current != mode)
+      SDL_SetTextureScaleMode(frame_texture_.get(), mode);
+    SDL_RenderCopy(renderer_, frame_texture_.get(), nullptr, &area);
+  }
+  SDL_RenderPresent(renderer_);
+}
+
+// Only in a window: fullscreen covers the display, frame or none.
+void Window::fit_to_frame() {
+  if (!frame_fit_.waiting() || fullscreen()) return;
+  if (std::optional<SDL_Rect> place = frame_fit_.fit(window_frame(window_))) {
+    SDL_SetWindowSize(window_, place->w, place->h);
+    SDL_SetWindowPosition(window_, place->x, place->y);
+  }
 }
 
 bool Window::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
@@ -251,7 +303,10 @@ bool Window::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WIND
 void Window::set_fullscreen(bool on) {
   int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
   if (!on) SDL_SetWindowFullscreen(window_, 0);
-  SDL_Rect place = window_place(scale_, on, display_area(display), usable_area(display), window_frame(window_));
+  std::optional<SDL_Rect> usable = usable_area(display);
+  WindowFrame frame = window_frame(window_);
+  if (!on && usable && !frame_known(frame)) frame_fit_ = FrameFit(scale_, *usable);
+  SDL_Rect place = window_place(scale_, on, display_area(display), usable, frame);
   SDL_SetWindowSize(window_, place.w, place.h);
   SDL_SetWindowPosition(window_, place.x, place.y);
   if (on) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);

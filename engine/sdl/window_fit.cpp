@@ -33,4 +33,12 @@ SDL_Rect window_place(int scale, bool fullscreen, const std::optional<SDL_Rect>&
           kScreenHeight * scale};
 }
 
+bool frame_known(const WindowFrame& frame) { return frame.top + frame.left + frame.bottom + frame.right != 0; }
+
+std::optional<SDL_Rect> FrameFit::fit(const WindowFrame& frame) {
+  if (!waiting_ || !frame_known(frame)) return std::nullopt;
+  waiting_ = false;
+  return fit_window(scale_, usable_, frame);
+}
+
 }  // namespace engine::sdl

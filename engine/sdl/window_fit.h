@@ -26,4 +26,25 @@ SDL_Rect fit_window(int scale, const SDL_Rect& usable, const WindowFrame& frame 
 SDL_Rect window_place(int scale, bool fullscreen, const std::optional<SDL_Rect>& display,
                       const std::optional<SDL_Rect>& usable, const WindowFrame& frame = {});
 
+bool frame_known(const WindowFrame& frame);
+
+// A window fitted before its frame was known (the frame reads 0 until the
+// window manager has put one round the window and said so), fitted again
+// the first time it is.
+class FrameFit {
+ public:
+  FrameFit() = default;
+  FrameFit(int scale, const SDL_Rect& usable) : scale_(scale), usable_(usable), waiting_(true) {}
+
+  // Where the window goes once `frame` is the first known; nothing before,
+  // nor ever after.
+  std::optional<SDL_Rect> fit(const WindowFrame& frame);
+  bool waiting() const { return waiting_; }
+
+ private:
+  int scale_ = 1;
+  SDL_Rect usable_{0, 0, 0, 0};
+  bool waiting_ = false;
+};
+
 }  // namespace engine::sdl

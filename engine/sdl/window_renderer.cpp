@@ -45,13 +45,13 @@ bool software_renderer_wanted(std::string_view asked, std::string_view renderer,
 
 // SDL makes the renderer the hint names whatever flags it is asked for.
 //
-// The software renderer draws into the window's surface, which SDL shows by
-// default through a texture of an accelerated renderer: where there is no
-// GPU that is a second software renderer (GL), at about three times the
-// cost of X11's own images. The choice is made once, with the first surface,
-// so the hint goes first; other drivers may have no surface of their own
-// (Wayland). A player's SDL_FRAMEBUFFER_ACCELERATION still wins.
-SDL_Renderer* make_window_renderer(SDL_Window* window) {
+// The software path shows its frames through the window's surface, which SDL
+// shows by default through a texture of an accelerated renderer: where there
+// is no GPU that is a second software renderer (GL), at about three times
+// the cost of X11's own images. The choice is made once, with the first
+// surface, so the hint goes first; other drivers may have no surface of
+// their own (Wayland). A player's SDL_FRAMEBUFFER_ACCELERATION still wins.
+SDL_Renderer* make_accelerated_renderer(SDL_Window* window) {
   const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
   std::string_view asked = hint ? hint : "";
   if (!software_renderer_wanted(asked, "", "")) {
@@ -63,7 +63,7 @@ SDL_Renderer* make_window_renderer(SDL_Window* window) {
     }
   }
   if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  return nullptr;
 }
 
 }  // namespace engine::sdl

@@ -2,7 +2,8 @@
 // Which of SDL's renderers draws the window. An accelerated one, unless it
 // turns out to run on a software rasteriser (no GPU: virtual machines,
 // remote desktops, CI boxes), where SDL's own software renderer draws the
-// same picture for a fraction of the CPU. A player's SDL_RENDER_DRIVER wins.
+// same picture into a surface for a fraction of the CPU, shown through the
+// window's own surface. A player's SDL_RENDER_DRIVER wins.
 #include <SDL.h>
 
 #include <string_view>
@@ -14,7 +15,8 @@ namespace engine::sdl {
 // empty when it names none.
 bool software_renderer_wanted(std::string_view asked, std::string_view renderer, std::string_view device);
 
-// Null when no renderer can be made.
-SDL_Renderer* make_window_renderer(SDL_Window* window);
+// Null where the software path draws instead: asked for, on a software
+// rasteriser, or when no accelerated renderer can be made.
+SDL_Renderer* make_accelerated_renderer(SDL_Window* window);
 
 }  // namespace engine::sdl

@@ -30,14 +30,23 @@ constexpr int kHeight = 480;
 
 // "blob" is 37 x 23, its two frames a pattern of every alpha with clear
 // margins of uneven width, so that the painted span differs row by row.
+//
+// "veil" is 300 x 200 of one colour: opaque, partly clear, or clear by frame.
 class BlobPictures final : public Pictures {
  public:
-  // "veil" is 41 x 9 of colours at alpha 254 throughout: runs of four texels
-  // that are neither clear nor opaque, whatever their place in a row.
+  // "glass" is 41 x 9 of colours at alpha 254 throughout: runs of four
+  // texels that are neither clear nor opaque, whatever their place in a row.
+  SpriteId glass = kNoSprite;
   SpriteId veil = kNoSprite;
 
   Image sprite_frame(SpriteId sprite, int frame) const override {
     if (sprite == veil) {
+      Image image(300, 200);
+      const std::uint8_t colours[3][4] = {{30, 60, 200, 255}, {250, 10, 90, 150}, {255, 255, 255, 0}};
+      for (std::size_t i = 0; i < image.rgba.size(); ++i) image.rgba[i] = colours[frame][i % 4];
+      return image;
+    }
+    if (sprite == glass) {
       Image image(41, 9);
       for (int y = 0; y < 9; ++y)
         for (int x = 0; x < 41; ++x) {
@@ -82,12 +91,20 @@ class SoftSpriteTest : public ::testing::TestWithParam<ScreenState> {
     blob_ = art_.add_sprite(blob);
     SpriteInfo veil;
     veil.name = "veil";
-    veil.frames = 1;
-    veil.width = 41;
-    veil.height = 9;
-    veil.origin_x = 20;
-    veil.origin_y = 4;
-    pictures_.veil = art_.add_sprite(veil);
+    veil.frames = 3;
+    veil.width = 300;
+    veil.height = 200;
+    veil.origin_x = 150;
+    veil.origin_y = 100;
+    pictures_.veil = veil_ = art_.add_sprite(veil);
+    SpriteInfo glass;
+    glass.name = "glass";
+    glass.frames = 1;
+    glass.width = 41;
+    glass.height = 9;
+    glass.origin_x = 20;
+    glass.origin_y = 4;
+    pictures_.glass = art_.add_sprite(glass);
     for (Side* side : {&own_, &sdl_}) {
       side->surface.reset(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888));
       side->target.reset(SDL_CreateSoftwareRenderer(side->surface.get()));
@@ -134,8 +151,19 @@ class SoftSpriteTest : public ::testing::TestWithParam<ScreenState> {
     std::unique_ptr<Renderer> renderer;
   };
 
+  DrawSprite veil(double x, double y, int frame, double alpha) const {
+    DrawSprite s;
+    s.sprite = veil_;
+    s.frame = frame;
+    s.x = x;
+    s.y = y;
+    s.alpha = alpha;
+    return s;
+  }
+
   Catalogue art_;
   SpriteId blob_ = kNoSprite;
+  SpriteId veil_ = kNoSprite;
   BlobPictures pictures_;
   Side own_, sdl_;
 };
@@ -218,12 +246,36 @@ TEST_P(SoftSpriteTest, RunsAtAlpha254BlendAsSdlBlends) {
   std::vector<DrawCommand> commands = backdrop();
   for (int k = 0; k < 40; ++k) {
     DrawSprite s = blob(k * 19.5 - 15, k * 11.25 - 5, k % 2 ? -1 : 1);
-    s.sprite = pictures_.veil;
+    s.sprite = pictures_.glass;
     if (k % 5 == 4) s.alpha = 0.999;
     commands.push_back(s);
   }
   for (int k = 0; k < 8; ++k)
     commands.push_back(DrawRectangle{k * 97.0 + 3, 300 + k * 7.0, k * 97.0 + 3 + k * 13, 340, kWhite, 254.0 / 255});
+  EXPECT_TRUE(draws_alike(commands));
+}
+
+// Veils stacked on one place, as the door's fades stack, at every fade, of
+// every frame, mirrored or not; the stack broken by a sprite between, a
+// veil elsewhere, a tinted one and an upside-down one; stacks across the
+// edges of the screen.
+TEST_P(SoftSpriteTest, StackedVeilsBlendAsSdlBlends) {
+  std::vector<DrawCommand> commands = backdrop();
+  for (int k = 0; k < 41; ++k) commands.push_back(veil(400, 240, k % 5 == 4 ? 1 : 0, k * 0.025));
+  commands.push_back(blob(390.5, 230, 1));
+  for (int k = 0; k < 6; ++k) {
+    DrawSprite v = veil(400, 240, k % 3, 0.2 + k * 0.15);
+    v.xscale = k % 2 ? -1 : 1;
+    commands.push_back(v);
+  }
+  commands.push_back(veil(401, 240, 0, 0.5));
+  commands.push_back(veil(400, 240, 1, 0.7));
+  DrawSprite tinted = veil(400, 240, 1, 0.5), upside = veil(400, 240, 1, 0.5);
+  tinted.tint = make_colour(255, 128, 0);
+  upside.yscale = -1;
+  for (const DrawSprite& s : {tinted, veil(400, 240, 1, 0.5), upside, veil(400, 240, 1, 0.5)}) commands.push_back(s);
+  for (double x : {-100.5, 760.25})
+    for (int k = 0; k < 4; ++k) commands.push_back(veil(x, 30.5 + k * 0.1, 1, 0.3 + k * 0.2));
   EXPECT_TRUE(draws_alike(commands));
 }
 

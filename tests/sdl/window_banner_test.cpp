@@ -35,7 +35,7 @@ TEST(WindowBanner, TheWindowShowsTheGamesFrameAndNoBanner) {
   engine::World world(assets.catalogue, canvas, services, 1);
   game::install(world);
   game::start(world, {.room = "room2"});
-  engine::sdl::Renderer renderer(window.sdl_renderer(), assets.catalogue, assets.art);
+  engine::sdl::Renderer renderer(window.sdl_renderer(), assets.catalogue, assets.art, window.frame_surface());
   engine::sdl::run_loop(window, world, canvas, renderer, {.frames = 3});
   ASSERT_FALSE(services.banners().empty());
   Picture shown = pixels_of(window.sdl_renderer());

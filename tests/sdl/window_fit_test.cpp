@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -48,6 +49,50 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"SecondDisplay", 1, {1920, 0, 1280, 1024}, {}, {2160, 272, 800, 480}},
         FitCase{"NeverBelowAQuarter", 1, {0, 0, 150, 100}, {}, {0, 0, 200, 120}}),
     [](const auto& c) { return c.param.name; });
+
+// The frame reads 0 when the window is made and comes with the window
+// manager's first answers: the window is fitted again then, and only then.
+struct FrameFitCase {
+  std::string name;
+  int scale;
+  SDL_Rect usable;
+  std::vector<WindowFrame> frames;  // as read, one after another
+  int fitted_at;                    // the reading that fits; -1: none
+  SDL_Rect want;
+};
+
+class FrameFitTest : public ::testing::TestWithParam<FrameFitCase> {};
+
+TEST_P(FrameFitTest, FitsOnceWhenTheFrameIsFirstKnown) {
+  const FrameFitCase& c = GetParam();
+  engine::sdl::FrameFit fit(c.scale, c.usable);
+  for (std::size_t k = 0; k < c.frames.size(); ++k) {
+    SCOPED_TRACE(k);
+    std::optional<SDL_Rect> got = fit.fit(c.frames[k]);
+    ASSERT_EQ(got.has_value(), static_cast<int>(k) == c.fitted_at);
+    if (!got) continue;
+    EXPECT_TRUE(SDL_RectEquals(&*got, &c.want)) << "got " << text(*got) << ", want " << text(c.want);
+    const WindowFrame& f = c.frames[k];
+    EXPECT_GE(got->y - f.top, c.usable.y);
+    EXPECT_LE(got->y + got->h + f.bottom, c.usable.y + c.usable.h) << "its frame's bottom stays on the desktop";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FrameFitTest,
+    ::testing::Values(
+        FrameFitCase{"ScaleTwoOnA1280x800Desktop", 2, {0, 0, 1280, 800}, {{}, {}, {24, 1, 5, 1}}, 2, {2, 27, 1275, 765}},
+        FrameFitCase{"KnownAtOnce", 1, {0, 0, 1600, 1000}, {{30, 2, 2, 2}}, 0, {400, 274, 800, 480}},
+        FrameFitCase{"OnlyTheFirstKnownFrameFits", 2, {0, 0, 1280, 800}, {{24, 1, 5, 1}, {40, 4, 4, 4}, {}}, 0,
+                     {2, 27, 1275, 765}},
+        FrameFitCase{"NoWindowManagerNeverFits", 2, {0, 0, 1280, 800}, {{}, {}, {}, {}}, -1, {}}),
+    [](const auto& c) { return c.param.name; });
+
+TEST(FrameFit, AWindowMadeWithoutAFreeAreaNeverFits) {
+  engine::sdl::FrameFit none;
+  EXPECT_FALSE(none.waiting());
+  EXPECT_FALSE(none.fit({24, 1, 5, 1}));
+}
 
 struct PlaceCase {
   std::string name;

@@ -19,7 +19,8 @@ class WindowRendererTest : public ::testing::TestWithParam<const char*> {
 };
 
 // Asked for by name, the software renderer is made without first trying an
-// accelerated one, and it draws into the window.
+// accelerated one; it draws the 800 x 480 frame, which the window shows
+// through its own surface.
 TEST_P(WindowRendererTest, SoftwareAskedForIsWhatTheWindowGets) {
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, GetParam());
   engine::sdl::Window window({});
@@ -30,6 +31,8 @@ TEST_P(WindowRendererTest, SoftwareAskedForIsWhatTheWindowGets) {
   EXPECT_EQ(SDL_GetRendererOutputSize(window.sdl_renderer(), &w, &h), 0) << SDL_GetError();
   EXPECT_EQ(w, 800);
   EXPECT_EQ(h, 480);
+  EXPECT_NE(window.frame_surface(), nullptr);
+  EXPECT_NE(SDL_GetWindowSurface(window.sdl_window()), nullptr) << SDL_GetError();
 }
 
 INSTANTIATE_TEST_SUITE_P(Hints, WindowRendererTest, ::testing::Values("software", "SOFTWARE"),
