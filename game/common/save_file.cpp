@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 #include <string>
-#include <system_error>
 
 #include "engine/excerpt.h"
 #include "engine/ini.h"
@@ -47,11 +46,7 @@ bool in_domain(double v, const Field& f) { return v >= f.lowest && v <= f.highes
 SaveValues read_save(const std::filesystem::path& dir, const SaveValues& defaults, bool* unreadable) {
   engine::IniFile ini;
   bool read = ini.open(dir, kFile);
-  if (unreadable) {
-    std::error_code ec;
-    auto type = std::filesystem::symlink_status(dir / kFile, ec).type();
-    *unreadable = !read && type != std::filesystem::file_type::not_found;
-  }
+  if (unreadable) *unreadable = !read && !ini.missing();
   SaveValues out = defaults;
   for (const Field& f : kFields) {
     double v = ini.read_number(kSection, f.key, defaults.*f.value);
