@@ -91,12 +91,12 @@ TEST_F(BoundedReadTest, APipePastTheCapIsRefusedOneBytePastIt) {
   ASSERT_EQ(::pipe(fds), 0);
   const std::string text(kCap + 10, 'p');
   ASSERT_EQ(::write(fds[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
+  ::close(fds[1]);  // a reader that went on would find the end, not wait
   EXPECT_EQ(read_bounded(fds[0], kCap, Readable::regular_file_or_pipe).status, Status::too_large);
   int left = 0;
   ASSERT_EQ(::ioctl(fds[0], FIONREAD, &left), 0);
   EXPECT_EQ(left, 9);
   ::close(fds[0]);
-  ::close(fds[1]);
 }
 
 // The writer may come before the reader or after it, and write in pieces.
@@ -108,7 +108,11 @@ TEST_F(BoundedReadTest, AFifoIsReadWholeFromItsWriter) {
     out << text.substr(0, 7) << std::flush << text.substr(7);
   });
   FileText got = read_bounded(file(), kCap, Readable::regular_file_or_pipe);
+  // Should the reader have given up early, a reader of the test's own lets
+  // the writer go.
+  int release = ::open(file().c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   writer.join();
+  ::close(release);
   EXPECT_EQ(got.status, Status::read);
   EXPECT_EQ(got.text, text);
 }
