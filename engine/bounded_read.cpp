@@ -15,17 +15,6 @@ constexpr std::size_t kChunk = 64 * 1024;
 
 FileText refused(FileText::Status status, int error = 0) { return {status, {}, error}; }
 
-// The open that must not wait: a FIFO with no writer, or a device, would
-// hold the start for as long as nobody comes.
-int open_at_once(const std::filesystem::path& path) {
-  return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-}
-
-bool is_pipe(int fd) {
-  struct stat st {};
-  return ::fstat(fd, &st) == 0 && S_ISFIFO(st.st_mode);
-}
-
 }  // namespace
 
 FileText read_bounded(int fd, std::size_t cap, Readable kinds) {
@@ -56,18 +45,13 @@ FileText read_bounded(int fd, std::size_t cap, Readable kinds) {
 }
 
 FileText read_bounded(const std::filesystem::path& path, std::size_t cap, Readable kinds) {
-  int fd = open_at_once(path);
+  // Opening waits only for a pipe's writer, as any shell reader's does: a
+  // device, or a FIFO where none is taken, must not hold the start. The kind
+  // seen here only chooses how to open; the opened file's own is what counts.
+  struct stat st {};
+  const bool wait = kinds == Readable::regular_file_or_pipe && ::stat(path.c_str(), &st) == 0 && S_ISFIFO(st.st_mode);
+  int fd = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC | (wait ? 0 : O_NONBLOCK));
   if (fd < 0) return refused(errno == ENOENT ? FileText::Status::missing : FileText::Status::failed, errno);
-  if (kinds == Readable::regular_file_or_pipe && is_pipe(fd)) {
-    // A pipe is read by an open that waits for its writer. The first open
-    // stays meanwhile, so a writer already waiting is never left without a
-    // reader, which would end it.
-    int waiting = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
-    int error = errno;
-    ::close(fd);
-    if (waiting < 0) return refused(FileText::Status::failed, error);
-    fd = waiting;
-  }
   FileText out = read_bounded(fd, cap, kinds);
   ::close(fd);
   return out;
