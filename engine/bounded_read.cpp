@@ -36,9 +36,10 @@ FileText read_bounded(int fd, std::size_t cap, Readable kinds) {
     const std::size_t want = std::min(most - at, kChunk);
     out.text.resize(at + want);
     ssize_t n = ::read(fd, out.text.data() + at, want);
+    const int error = errno;
     out.text.resize(at + static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return refused(FileText::Status::failed, errno);
+    if (n < 0 && error == EINTR) continue;
+    if (n < 0) return refused(FileText::Status::failed, error);
     if (n == 0) return out;
   }
   return refused(FileText::Status::too_large);
