@@ -1,9 +1,9 @@
 #include "runner.h"
 
-#include <fstream>
 #include <iostream>
 #include <string>
 
+#include "engine/atomic_file.h"
 #include "engine/dump.h"
 #include "engine/excerpt.h"
 #include "engine/recording_canvas.h"
@@ -16,10 +16,8 @@
 namespace {
 
 void write_file(const std::string& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << text;
-  out.close();
-  if (!out) throw RunError("cannot write " + engine::excerpt(path, engine::kPathExcerptLength));
+  if (!engine::write_named_file(path, text))
+    throw RunError("cannot write " + engine::excerpt(path, engine::kPathExcerptLength));
 }
 
 // The last frame's commands, drawn off-screen.

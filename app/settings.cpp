@@ -107,11 +107,9 @@ Settings parse_settings(const std::string& text, std::ostream& warnings) {
 }
 
 Settings load_settings(const std::filesystem::path& dir, std::ostream& warnings) {
-  std::error_code ec;
-  if (!std::filesystem::exists(dir / kSettingsFile, ec)) return {};
   engine::IniFile ini;
-  if (!ini.open(dir, kSettingsFile)) return unreadable(warnings);
-  return read_settings(ini, warnings);
+  if (ini.open(dir, kSettingsFile)) return read_settings(ini, warnings);
+  return ini.missing() ? Settings{} : unreadable(warnings);
 }
 
 Settings apply_options(Settings settings, const Options& options) {

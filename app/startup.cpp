@@ -1,36 +1,41 @@
 #include "startup.h"
 
-#include <array>
-#include <fstream>
-#include <optional>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
+#include "engine/bounded_read.h"
 #include "engine/excerpt.h"
 #include "run_error.h"
 
 namespace {
 
-// Opening alone proves little: a folder opens, then fails the first read.
-// Reading to the end without a read error is what makes a file readable.
-std::optional<std::string> read_whole(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::string text;
-  std::array<char, 1 << 16> chunk;
-  while (in.read(chunk.data(), std::ssize(chunk)) || in.gcount() > 0)
-    text.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
-  if (in.bad() || !in.eof()) return std::nullopt;
-  return text;
+// Far above any real script (a million lines are some 23 MB), and a stop
+// for a file that would never end.
+constexpr std::size_t kLargestScript = std::size_t{64} << 20;
+
+std::string why_unread(const engine::FileText& file) {
+  using Status = engine::FileText::Status;
+  switch (file.status) {
+    case Status::missing: return "no such file";
+    case Status::folder: return "a folder, not a file";
+    case Status::other_kind: return "neither a file nor a pipe";
+    case Status::too_large: return "longer than " + std::to_string(kLargestScript >> 20) + " MiB";
+    case Status::read:
+    case Status::failed: break;
+  }
+  return std::generic_category().message(file.error);
 }
 
 std::vector<engine::ScriptEvent> read_script(const Options& o) {
   if (!o.input) return {};
   std::string shown = engine::excerpt(*o.input, engine::kPathExcerptLength);
-  std::optional<std::string> text = read_whole(*o.input);
-  if (!text) throw RunError("cannot read input file " + shown);
+  engine::FileText file = engine::read_bounded(*o.input, kLargestScript, engine::Readable::regular_file_or_pipe);
+  if (file.status != engine::FileText::Status::read)
+    throw RunError("cannot read input file " + shown + ": " + why_unread(file));
   try {
-    return engine::parse_input_script(*text);
+    return engine::parse_input_script(file.text);
   } catch (const engine::ScriptError& e) {
     throw RunError(shown + ": " + e.what());
   }

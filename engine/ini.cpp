@@ -7,11 +7,7 @@
 #define SI_IMPLEMENTATION
 #endif
 #include <SimpleIni.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -19,39 +15,15 @@
 #include <utility>
 
 #include "engine/atomic_file.h"
+#include "engine/bounded_read.h"
 #include "engine/real.h"
 
 namespace engine {
 namespace {
 
-// Far above any save or settings file: anything larger is neither, and
-// reading stops there instead of filling memory.
+// Far above any save or settings file: anything larger is neither, and is
+// refused unread.
 constexpr std::size_t kLargestFile = 64 * 1024;
-
-// Only a regular file is read. Opening without blocking means a FIFO in the
-// file's place cannot hang the start, and checking the type means a device
-// behind a link is never drained.
-std::optional<std::string> read_whole_file(const std::filesystem::path& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  std::string text;
-  struct stat st {};
-  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-  while (ok) {
-    char chunk[8192];
-    ssize_t n = ::read(fd, chunk, sizeof chunk);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ok = n == 0;
-      break;
-    }
-    text.append(chunk, static_cast<std::size_t>(n));
-    ok = text.size() <= kLargestFile;
-  }
-  ::close(fd);
-  if (!ok) return std::nullopt;
-  return text;
-}
 
 // Strict: the whole text must be one finite number. from_chars accepts no
 // spaces, signs other than '-', or hex, and ignores the locale.
@@ -78,6 +50,7 @@ struct IniFile::State {
   // holds; the last does, and a write replaces them all.
   CSimpleIniA ini{false, true};
   std::optional<std::filesystem::path> path;  // none for text from memory
+  bool missing = false;
   bool changed = false;
 
   const char* last_value(const std::string& section, const std::string& key) const {
@@ -104,8 +77,11 @@ bool IniFile::open(const std::filesystem::path& dir, const std::string& name) {
   close();
   state_ = std::make_unique<State>();
   state_->path = dir / name;
-  std::optional<std::string> text = read_whole_file(*state_->path);
-  return text && state_->load(*text);
+  // Only a regular file is read: a FIFO in the file's place cannot hang the
+  // start, and a device behind a link is never drained.
+  FileText file = read_bounded(*state_->path, kLargestFile, Readable::regular_file);
+  state_->missing = file.status == FileText::Status::missing;
+  return file.status == FileText::Status::read && state_->load(file.text);
 }
 
 bool IniFile::open_text(const std::string& text) {
@@ -177,5 +153,7 @@ bool IniFile::close() {
 }
 
 bool IniFile::is_open() const { return state_ != nullptr; }
+
+bool IniFile::missing() const { return state_ && state_->missing; }
 
 }  // namespace engine

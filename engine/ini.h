@@ -19,8 +19,8 @@ class IniFile {
 
   // Opens dir/name, first closing any file already open. Returns whether the
   // file was there and read; a missing or unreadable file opens empty. Only
-  // a regular file of at most 64 KiB is read: a FIFO, a device, a folder or
-  // a larger file is unreadable.
+  // a regular file of at most 64 KiB is read, its size checked before a
+  // byte is: a FIFO, a device, a folder or a larger file is unreadable.
   bool open(const std::filesystem::path& dir, const std::string& name);
 
   // Opens INI text held in memory, first closing any file already open. No
@@ -61,6 +61,10 @@ class IniFile {
   bool close();
 
   bool is_open() const;
+
+  // Whether the last open found no file there, as the open itself said: a
+  // file that appears or goes a moment later does not change the answer.
+  bool missing() const;
 
  private:
   struct State;

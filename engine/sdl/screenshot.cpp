@@ -2,11 +2,11 @@
 
 #include <SDL_image.h>
 
-#include <fstream>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
+#include "engine/atomic_file.h"
 #include "engine/sdl/renderer.h"
 
 namespace engine::sdl {
@@ -48,18 +48,15 @@ std::optional<std::string> encode_png(SDL_Surface* frame) {
   return png;
 }
 
-// The writer's own stream, checked to the close: a full disk shows only
-// when the last bytes are flushed, and SDL's file stream would not say so.
+// Written whole or not at all, checked to the last byte: SDL's file stream
+// would not say that a full disk cut the picture short.
 bool write_png(SDL_Surface* frame, const std::string& png_path, std::string& error) {
   std::optional<std::string> png = encode_png(frame);
   if (!png) {
     error = std::string("cannot encode the picture: ") + SDL_GetError();
     return false;
   }
-  std::ofstream out(png_path, std::ios::binary | std::ios::trunc);
-  out << *png;
-  out.close();
-  if (!out) {
+  if (!write_named_file(png_path, *png)) {
     error = "cannot write " + png_path;
     return false;
   }

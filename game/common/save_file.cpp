@@ -5,7 +5,6 @@
 #include <limits>
 #include <optional>
 #include <string>
-#include <system_error>
 
 #include "engine/excerpt.h"
 #include "engine/ini.h"
@@ -50,8 +49,7 @@ enum class Found { read, missing, unreadable };
 Found read_into(const std::filesystem::path& dir, const SaveValues& defaults, SaveValues& out) {
   engine::IniFile ini;
   bool read = ini.open(dir, kFile);
-  std::error_code ec;
-  bool missing = std::filesystem::symlink_status(dir / kFile, ec).type() == std::filesystem::file_type::not_found;
+  bool missing = !read && ini.missing();
   out = defaults;
   for (const Field& f : kFields) {
     double v = ini.read_number(kSection, f.key, defaults.*f.value);

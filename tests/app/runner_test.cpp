@@ -1,20 +1,26 @@
 // The runner's command line as scripts see it: the built binary, run as a
 // child process, judged by its exit code, its stderr and its dump.
 #include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -43,6 +49,8 @@ struct Child {
   std::vector<std::string> args;
   fs::path cwd;
   std::vector<std::pair<std::string, std::string>> env;  // replaces the inherited values
+  std::optional<std::string> input;                       // its stdin, through a pipe
+  std::optional<rlim_t> file_size_limit;                  // writes past it fail as on a full disk
 };
 
 std::vector<std::string> child_environment(const Child& c) {
@@ -73,20 +81,38 @@ Outcome run(Child c) {
   std::vector<char*> argp = pointers(argv), envp = pointers(envv);
   std::string dir = c.cwd.string();
 
-  int pipe_fds[2];
+  int pipe_fds[2], in_fds[2] = {-1, -1};
   if (pipe(pipe_fds) != 0) throw std::runtime_error("pipe failed");
+  if (c.input && pipe(in_fds) != 0) throw std::runtime_error("pipe failed");
   int null_fd = open("/dev/null", O_WRONLY);
   pid_t pid = fork();
   if (pid == 0) {
     dup2(null_fd, STDOUT_FILENO);
     dup2(pipe_fds[1], STDERR_FILENO);
     close(pipe_fds[0]);
+    if (c.input) {
+      dup2(in_fds[0], STDIN_FILENO);
+      close(in_fds[1]);
+    }
+    if (c.file_size_limit) {
+      // Ignored, the limit fails the write instead of ending the process.
+      signal(SIGXFSZ, SIG_IGN);
+      struct rlimit limit {*c.file_size_limit, *c.file_size_limit};
+      if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(125);
+    }
     if (!dir.empty() && chdir(dir.c_str()) != 0) _exit(126);
     execve(argp[0], argp.data(), envp.data());
     _exit(127);
   }
   close(null_fd);
   close(pipe_fds[1]);
+  if (c.input) {
+    // A script well inside what a pipe holds, so this never waits on the child.
+    close(in_fds[0]);
+    if (write(in_fds[1], c.input->data(), c.input->size()) != static_cast<ssize_t>(c.input->size()))
+      throw std::runtime_error("write failed");
+    close(in_fds[1]);
+  }
   Outcome out;
   char buf[4096];
   for (ssize_t n; (n = read(pipe_fds[0], buf, sizeof buf)) > 0;) out.err.append(buf, static_cast<std::size_t>(n));
@@ -248,9 +274,11 @@ class RunnerTest : public ::testing::Test {
     return path(name);
   }
 
-  Outcome lastline(std::vector<std::string> args) const {
-    return run({std::move(args), root_ / "cwd", {{"HOME", (root_ / "home").string()}, {"TMPDIR", (root_ / "tmp").string()}}});
+  Child child(std::vector<std::string> args) const {
+    return {std::move(args), root_ / "cwd", {{"HOME", (root_ / "home").string()}, {"TMPDIR", (root_ / "tmp").string()}}};
   }
+
+  Outcome lastline(std::vector<std::string> args) const { return run(child(std::move(args))); }
 
   // A headless run of `frames` frames with a dump; the extra arguments follow.
   std::string dump(int frames, std::vector<std::string> extra = {}) {
@@ -462,14 +490,58 @@ TEST_F(RunnerTest, MissingInputFileIsNamed) {
   EXPECT_NE(o.err.find("absent.txt"), std::string::npos) << o.err;
 }
 
-TEST_F(RunnerTest, AFolderAsInputFailsLikeAMissingFile) {
+// Whatever stands at the path, a script that cannot be read is refused at
+// once, before a frame runs, in one line saying why: a device is never
+// drained, nor a file past the cap read.
+TEST_F(RunnerTest, AnInputThatIsNoScriptFailsAtOnceSayingWhy) {
   fs::create_directory(path("scripts"));
-  Outcome folder = lastline({"--headless", "--frames", "1", "--input", path("scripts").string()});
-  Outcome missing = lastline({"--headless", "--frames", "1", "--input", path("absent.txt").string()});
-  EXPECT_NE(folder.exit_code, 0);
-  EXPECT_EQ(folder.exit_code, missing.exit_code);
-  EXPECT_EQ(folder.lines(), 1) << folder.err;
-  EXPECT_EQ(folder.err, "lastline: cannot read input file " + path("scripts").string() + "\n");
+  const fs::path huge = write("huge.txt", "");
+  fs::resize_file(huge, (std::uintmax_t{64} << 20) + 1);  // sparse: nothing is written
+  const std::pair<std::string, std::string> kCases[] = {
+      {path("absent.txt").string(), "no such file"},
+      {path("scripts").string(), "a folder, not a file"},
+      {"/dev/zero", "neither a file nor a pipe"},
+      {huge.string(), "longer than 64 MiB"},
+  };
+  for (const auto& [file, why] : kCases) {
+    Outcome o = lastline({"--headless", "--frames", "1", "--input", file});
+    EXPECT_EQ(o.exit_code, 1) << file;
+    EXPECT_EQ(o.err, "lastline: cannot read input file " + file + ": " + why + "\n");
+  }
+}
+
+// The run a script drives is the same whether it comes from a file, a pipe
+// on stdin or a FIFO whose writer is there first.
+TEST_F(RunnerTest, AnInputScriptThroughAPipeRunsAsFromAFile) {
+  // The hero walks right once the banner lets him go.
+  const std::string script = "100 key-down 39\n140 key-up 39\n";
+  const std::vector<std::string> room = {"--room", "level1", "--seed", "3"};
+  auto with_input = [&](const std::string& input) {
+    std::vector<std::string> args = room;
+    args.insert(args.end(), {"--input", input});
+    return args;
+  };
+  const std::string from_file = dump(150, with_input(write("input.txt", script).string()));
+  ASSERT_NE(from_file, dump(150, room)) << "the script must tell in the dump";
+
+  fs::path out = path("stdin.json");
+  std::vector<std::string> args{"--headless", "--frames", "150", "--dump", out.string()};
+  for (const std::string& a : with_input("/dev/stdin")) args.push_back(a);
+  Child c = child(args);
+  c.input = script;
+  Outcome o = run(c);
+  EXPECT_EQ(o.exit_code, 0) << o.err;
+  EXPECT_EQ(slurp(out), from_file) << "/dev/stdin on a pipe";
+
+  const fs::path fifo = path("script.fifo");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+  std::thread writer([&] { std::ofstream(fifo, std::ios::binary) << script; });
+  std::string from_fifo = dump(150, with_input(fifo.string()));
+  // Should the run not open the FIFO, a reader of its own lets the writer go.
+  int release = open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  writer.join();
+  close(release);
+  EXPECT_EQ(from_fifo, from_file) << "a FIFO";
 }
 
 // The bouncing balls that drove the runner before the game's rooms stood
@@ -496,6 +568,44 @@ TEST_F(RunnerTest, AnOutputThatCannotBeWrittenFailsInOneLine) {
     EXPECT_NE(o.err.find("cannot write " + file), std::string::npos) << o.err;
   }
   EXPECT_FALSE(fs::exists(path("no")));
+}
+
+// A disk that fills during the write (here a limit on the size of any file
+// the run writes) fails the run and leaves the old file whole, with no
+// temporary beside it.
+TEST_F(RunnerTest, AnOutputCutShortLeavesTheOldFileWhole) {
+  for (const char* option : {"--dump", "--screenshot"}) {
+    fs::remove_all(path("out"));
+    fs::create_directory(path("out"));
+    const fs::path file = write("out/old", "the old file");
+    Child c = child({"--headless", "--frames", "1", option, file.string()});
+    c.file_size_limit = 1024;
+    Outcome o = run(c);
+    EXPECT_EQ(o.exit_code, 1) << option;
+    EXPECT_EQ(o.lines(), 1) << o.err;
+    EXPECT_TRUE(o.err.ends_with("cannot write " + file.string() + "\n")) << o.err;
+    EXPECT_EQ(slurp(file), "the old file") << option;
+    EXPECT_EQ(std::distance(fs::directory_iterator(path("out")), fs::directory_iterator()), 1) << option;
+  }
+}
+
+// Outputs are written as the save is, stale temporaries of the file's own
+// cleared, and nothing else of the folder's touched.
+TEST_F(RunnerTest, AnOutputClearsOnlyItsOwnStaleTemporaries) {
+  for (const char* option : {"--dump", "--screenshot"}) {
+    fs::remove_all(path("out"));
+    fs::create_directory(path("out"));
+    const fs::path file = write("out/file", "");
+    for (const char* name : {"file.tmp-0123456789abcdef", "file.tmpl-mine"}) {
+      write(std::string("out/") + name, "an hour old");
+      fs::last_write_time(path("out") / name, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    }
+    Outcome o = lastline({"--headless", "--frames", "1", option, file.string()});
+    EXPECT_EQ(o.exit_code, 0) << o.err;
+    EXPECT_GT(fs::file_size(file), 0u) << option;
+    EXPECT_FALSE(fs::exists(path("out/file.tmp-0123456789abcdef"))) << option;
+    EXPECT_EQ(slurp(path("out/file.tmpl-mine")), "an hour old") << option;
+  }
 }
 
 // ---- good runs -----------------------------------------------------------------

@@ -107,9 +107,10 @@ TEST_F(StartupTest, EachFailureNamesWhatFailed) {
     std::string message;
   };
   const std::vector<Case> cases = {
-      {{"--input", (root_ / "absent.txt").string()}, "cannot read input file " + (root_ / "absent.txt").string()},
+      {{"--input", (root_ / "absent.txt").string()},
+       "cannot read input file " + (root_ / "absent.txt").string() + ": no such file"},
       // A folder opens like a file; only reading it fails.
-      {{"--input", root_.string()}, "cannot read input file " + root_.string()},
+      {{"--input", root_.string()}, "cannot read input file " + root_.string() + ": a folder, not a file"},
       {{"--input", bad.string()}, bad.string() + ": line 2: unknown event 'jump'"},
       {{"--save-dir", (file / "saves").string()}, "cannot create save folder " + (file / "saves").string()},
   };

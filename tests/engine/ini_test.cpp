@@ -313,11 +313,21 @@ TEST_F(IniTest, AWriteClearsOnlyStaleTemporariesOfItsOwnFile) {
     std::chrono::minutes age;
     bool stays;
   };
-  const Case kCases[] = {{"save.tmp", false, std::chrono::minutes(11), false},  // an older build's
-                         {"save.tmp-0123456789abcdef", false, std::chrono::minutes(11), false},
-                         {"save.tmp-fedcba9876543210", false, std::chrono::minutes(9), true},
-                         {"save.tmp-folder", true, std::chrono::minutes(11), true},
-                         {"settings.ini.tmp-0123456789abcdef", false, std::chrono::minutes(11), true}};
+  constexpr std::chrono::minutes kOld(11), kYoung(9);
+  const Case kCases[] = {{"save.tmp", false, kOld, false},  // an older build's
+                         {"save.tmp-0123456789abcdef", false, kOld, false},
+                         {"save.tmp-fedcba9876543210", false, kYoung, true},
+                         {"save.tmp-00000000feedface", true, kOld, true},
+                         {"settings.ini.tmp-0123456789abcdef", false, kOld, true},
+                         // the player's own files, however alike
+                         {"save.tmpl-mine", false, kOld, true},
+                         {"save.tmp-", false, kOld, true},
+                         {"save.tmp-0123456789abcde", false, kOld, true},
+                         {"save.tmp-0123456789abcdef0", false, kOld, true},
+                         {"save.tmp-0123456789ABCDEF", false, kOld, true},
+                         {"save.tmp-0123456789abcdeg", false, kOld, true},
+                         {"save.tmp_0123456789abcdef", false, kOld, true},
+                         {"save.tmp.bak", false, kOld, true}};
   for (const Case& c : kCases) {
     fs::path path = dir_ / c.name;
     if (c.folder) fs::create_directory(path);
@@ -327,8 +337,12 @@ TEST_F(IniTest, AWriteClearsOnlyStaleTemporariesOfItsOwnFile) {
   }
   ASSERT_TRUE(write_file_atomically(file(), "[save]\nsave = 1\n"));
   EXPECT_EQ(contents(), "[save]\nsave = 1\n");
-  for (const Case& c : kCases) EXPECT_EQ(fs::exists(dir_ / c.name), c.stays) << c.name;
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1 + 3);
+  std::ptrdiff_t staying = 0;
+  for (const Case& c : kCases) {
+    EXPECT_EQ(fs::exists(dir_ / c.name), c.stays) << c.name;
+    staying += c.stays ? 1 : 0;
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1 + staying);
 }
 
 // Only a regular file of at most 64 KiB is read; a FIFO opens and fails at

@@ -161,7 +161,7 @@ TEST(SaveFile, ValuesOutsideTheirDomainKeepTheHerosOwn) {
 // Progress is never lost in silence: the first trouble of a run gives one
 // warning line and play goes on; a missing file is no trouble.
 TEST(SaveFile, TroubleReadingOrWritingWarnsOnceARunAndPlayGoesOn) {
-  enum class Put { nothing, text, binary, folder, fifo, read_only_folder, folder_at_old_temporary };
+  enum class Put { nothing, text, binary, folder, fifo, link_to_nothing, read_only_folder, folder_at_old_temporary };
   struct Case {
     const char* name;
     Put put;
@@ -176,6 +176,9 @@ TEST(SaveFile, TroubleReadingOrWritingWarnsOnceARunAndPlayGoesOn) {
       {"a folder named save", Put::folder, true, 1},
       {"a folder named save, new game", Put::folder, false, 1},
       {"a FIFO named save", Put::fifo, true, 1},
+      // The open itself finds no file there, as for no file at all; what the
+      // path holds otherwise has no say.
+      {"a link to nothing", Put::link_to_nothing, true, 0},
       {"a read-only folder", Put::read_only_folder, true, 1},
       {"a folder where older builds put the temporary", Put::folder_at_old_temporary, true, 0},
   };
@@ -187,6 +190,7 @@ TEST(SaveFile, TroubleReadingOrWritingWarnsOnceARunAndPlayGoesOn) {
     if (c.put == Put::fifo) {
       ASSERT_EQ(mkfifo((t.save_dir / "save").c_str(), 0644), 0);
     }
+    if (c.put == Put::link_to_nothing) std::filesystem::create_symlink(t.save_dir / "gone", t.save_dir / "save");
     if (c.put == Put::folder_at_old_temporary) std::filesystem::create_directory(t.save_dir / "save.tmp");
     if (c.put == Put::read_only_folder) put_file(t.save_dir, kFullFile);
     std::optional<ReadOnlyFolder> read_only;
