@@ -86,9 +86,9 @@ class World {
   std::uint64_t frame_count() const { return frames_; }
   // The frames anyone sees: those numbered `first` on (as frame_count()
   // reads during them), every frame unless told; kNoFrame for none. A frame
-  // nobody sees runs in full, its draw events too, but draws no particle
-  // system and leaves the particles' motion for later. The frame the game
-  // ends in is seen from the end's request on, being the last.
+  // nobody sees runs in full, its draw events too, but records no drawing
+  // and leaves the particles' motion for later. The frame the game ends in
+  // is seen from the end's request on, being the last.
   static constexpr std::uint64_t kNoFrame = UINT64_MAX;
   void show_frames_from(std::uint64_t first) { first_shown_ = first; }
   bool frame_shown() const;

@@ -13,6 +13,7 @@ namespace engine {
 void World::step() {
   if (ended_) return;
   ++frames_;
+  drawing_.set_recording(frame_shown());
   drawing_.begin_frame();  // surface work of the steps belongs to this frame's list too
   input_.begin_frame([this](Handle h) { return get(h) != nullptr; });
   if (fade_out_left_ > 0) {

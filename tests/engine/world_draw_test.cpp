@@ -228,6 +228,52 @@ SystemId start_rain(World& world) {
   return rain;
 }
 
+// A frame nobody sees still runs its draw events, but nothing reaches the
+// canvas, the rain's lines included; the frame the game ends in is seen.
+TEST(Draw, AFrameNobodySeesRunsItsDrawEventsButRecordsNothing) {
+  struct Case {
+    const char* what;
+    std::optional<std::uint64_t> first_shown;  // none: left as it is
+    int frames;
+    int end_in = 0;  // the frame whose step ends the game, if any
+    bool recorded;
+  };
+  const Case cases[] = {
+      {"every frame, unless told", std::nullopt, 2, 0, true},
+      {"no frame", World::kNoFrame, 3, 0, false},
+      {"the frame before the first shown", 3, 2, 0, false},
+      {"the first frame shown", 3, 3, 0, true},
+      {"the frame the game ends in", World::kNoFrame, 5, 2, true},
+  };
+  for (const Case& c : cases) {
+    WorldTest t;
+    int draws = 0;
+    auto end = [&](Instance& i) {
+      if (c.end_in && i.world().frame_count() == static_cast<std::uint64_t>(c.end_in)) i.world().end_game();
+    };
+    auto paint = [&](Instance& i) {
+      ++draws;
+      i.world().drawing().rectangle(0, 0, 1, 1, false);
+    };
+    t.add("painter", {.step = end, .draw = paint});
+    t.begin();
+    t.world.create("painter", 0, 0);
+    start_rain(t.world);
+    if (c.first_shown) t.world.show_frames_from(*c.first_shown);
+    t.frames(c.frames);
+    int ran = c.end_in ? c.end_in : c.frames;
+    EXPECT_EQ(draws, ran) << c.what;
+    std::size_t lines = 0, rectangles = 0;
+    for (const DrawCommand& command : t.canvas.commands()) {
+      lines += std::holds_alternative<DrawLines>(command) ? 1 : 0;
+      rectangles += std::holds_alternative<DrawRectangle>(command) ? 1 : 0;
+    }
+    EXPECT_EQ(rectangles, c.recorded ? 1u : 0u) << c.what;
+    EXPECT_EQ(lines, c.recorded ? 1u : 0u) << c.what;
+    EXPECT_EQ(t.canvas.frames(), ran) << c.what;
+  }
+}
+
 // The rain's motion waits through the frames nobody sees: the first frame
 // seen draws every line where it would be had all been seen, and the count
 // of drops never differs.
