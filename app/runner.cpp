@@ -39,6 +39,8 @@ void run_headless(const Options& o) {
   engine::World world(assets.catalogue, canvas, services, o.seed);
   startup.start_game(world);
   std::uint64_t frames = o.frames.value_or(0);
+  // Nobody sees a headless frame but the last, when a screenshot is taken of it.
+  world.show_frames_from(o.screenshot ? world.frame_count() + frames : engine::World::kNoFrame);
   for (std::uint64_t f = 0; f < frames && !world.ended(); ++f) {
     startup.input().feed(f, world.input());
     world.step();

@@ -50,26 +50,34 @@ int Drawing::shown_frame(SpriteId sprite, double frame) const {
 void Drawing::sprite(SpriteId sprite, double frame, double x, double y, double xscale, double yscale,
                      double rotation, Colour tint, double alpha) {
   if (!catalogue_.sprite(sprite) || invisible(alpha)) return;
-  canvas_.submit(DrawSprite{sprite, shown_frame(sprite, frame), to_target_x(x), to_target_y(y), xscale, yscale,
-                            rotation, tint, clamp_alpha(alpha), blend_});
+  submit([&] {
+    return DrawSprite{sprite, shown_frame(sprite, frame), to_target_x(x), to_target_y(y), xscale, yscale,
+                      rotation, tint, clamp_alpha(alpha), blend_};
+  });
 }
 
 void Drawing::sprite_stretched(SpriteId sprite, double frame, double x, double y, double w, double h,
                                Colour tint, double alpha) {
   if (!catalogue_.sprite(sprite) || invisible(alpha)) return;
-  canvas_.submit(DrawStretched{sprite, shown_frame(sprite, frame), to_target_x(x), to_target_y(y), w, h, tint,
-                               clamp_alpha(alpha), blend_});
+  submit([&] {
+    return DrawStretched{sprite, shown_frame(sprite, frame), to_target_x(x), to_target_y(y), w, h, tint,
+                         clamp_alpha(alpha), blend_};
+  });
 }
 
 void Drawing::background(BackgroundId background, double x, double y) {
   if (!catalogue_.background(background) || invisible(alpha_)) return;
-  canvas_.submit(DrawBackground{background, to_target_x(x), to_target_y(y), kWhite, clamp_alpha(alpha_), blend_});
+  submit([&] {
+    return DrawBackground{background, to_target_x(x), to_target_y(y), kWhite, clamp_alpha(alpha_), blend_};
+  });
 }
 
 void Drawing::text(double x, double y, std::string_view text) {
   if (text.empty() || invisible(alpha_)) return;
-  canvas_.submit(DrawText{font_, to_target_x(x), to_target_y(y), join_crlf(text), colour_, clamp_alpha(alpha_),
-                          halign_, valign_, blend_});
+  submit([&] {
+    return DrawText{font_, to_target_x(x), to_target_y(y), join_crlf(text), colour_, clamp_alpha(alpha_),
+                    halign_, valign_, blend_};
+  });
 }
 
 void Drawing::outlined_text(double x, double y, std::string_view text, Colour outline) {
@@ -81,42 +89,50 @@ void Drawing::outlined_text(double x, double y, std::string_view text, Colour ou
 
 void Drawing::rectangle(double x1, double y1, double x2, double y2, bool outline) {
   if (invisible(alpha_)) return;
-  canvas_.submit(DrawRectangle{to_target_x(x1), to_target_y(y1), to_target_x(x2), to_target_y(y2), colour_,
-                               clamp_alpha(alpha_), outline, blend_});
+  submit([&] {
+    return DrawRectangle{to_target_x(x1), to_target_y(y1), to_target_x(x2), to_target_y(y2), colour_,
+                         clamp_alpha(alpha_), outline, blend_};
+  });
 }
 
 void Drawing::health_bar(double x1, double y1, double x2, double y2, double value, Colour back, Colour colour0,
                          Colour colour100, int direction, bool show_back, bool show_border) {
   if (invisible(alpha_)) return;
   double clamped = std::isfinite(value) ? std::clamp(value, 0.0, 100.0) : 0.0;
-  canvas_.submit(DrawHealthBar{to_target_x(x1), to_target_y(y1), to_target_x(x2), to_target_y(y2), clamped, back,
-                               colour0, colour100, direction, show_back, show_border, clamp_alpha(alpha_),
-                               blend_});
+  submit([&] {
+    return DrawHealthBar{to_target_x(x1), to_target_y(y1), to_target_x(x2), to_target_y(y2), clamped, back,
+                         colour0, colour100, direction, show_back, show_border, clamp_alpha(alpha_), blend_};
+  });
 }
 
 void Drawing::circle_gradient(double x, double y, double radius, Colour centre, Colour rim, double own_opacity) {
   double alpha = alpha_ * own_opacity;
   if (invisible(alpha)) return;
-  canvas_.submit(
-      DrawGradientCircle{to_target_x(x), to_target_y(y), radius, centre, rim, clamp_alpha(alpha), blend_});
+  submit([&] {
+    return DrawGradientCircle{to_target_x(x), to_target_y(y), radius, centre, rim, clamp_alpha(alpha), blend_};
+  });
 }
 
 void Drawing::line_strip(const std::vector<Point>& points) {
   if (points.size() < 2 || invisible(alpha_)) return;
-  DrawLineStrip strip{{}, colour_, clamp_alpha(alpha_), blend_};
-  strip.points.reserve(points.size());
-  for (const Point& p : points) strip.points.push_back({to_target_x(p.x), to_target_y(p.y)});
-  canvas_.submit(strip);
+  submit([&] {
+    DrawLineStrip strip{{}, colour_, clamp_alpha(alpha_), blend_};
+    strip.points.reserve(points.size());
+    for (const Point& p : points) strip.points.push_back({to_target_x(p.x), to_target_y(p.y)});
+    return strip;
+  });
 }
 
 void Drawing::textured_strip(SurfaceId texture, std::vector<TexturedVertex> vertices, bool repeat) {
   if (vertices.size() < 3 || !canvas_.surface_exists(texture)) return;
-  for (TexturedVertex& v : vertices) {
-    v.x = to_target_x(v.x);
-    v.y = to_target_y(v.y);
-    v.alpha = clamp_alpha(v.alpha);
-  }
-  canvas_.submit(DrawTexturedStrip{texture, std::move(vertices), repeat, blend_});
+  submit([&] {
+    for (TexturedVertex& v : vertices) {
+      v.x = to_target_x(v.x);
+      v.y = to_target_y(v.y);
+      v.alpha = clamp_alpha(v.alpha);
+    }
+    return DrawTexturedStrip{texture, std::move(vertices), repeat, blend_};
+  });
 }
 
 // A particle system sends thousands of lines every frame: when none is invisible (the
@@ -125,16 +141,18 @@ void Drawing::lines(std::vector<LineSegment> segments, Blend blend) {
   if (std::any_of(segments.begin(), segments.end(), [](const LineSegment& s) { return invisible(s.alpha); }))
     std::erase_if(segments, [](const LineSegment& s) { return invisible(s.alpha); });
   if (segments.empty()) return;
-  double dx = target_ == kScreen ? view_x_ : 0;  // what to_target_x() subtracts
-  double dy = target_ == kScreen ? view_y_ : 0;
-  for (LineSegment& s : segments) {
-    s.x1 -= dx;
-    s.y1 -= dy;
-    s.x2 -= dx;
-    s.y2 -= dy;
-    s.alpha = s.alpha > 1 ? 1 : s.alpha;  // clamp_alpha(), as no alpha left is 0 or below
-  }
-  canvas_.submit(DrawLines{std::move(segments), blend});
+  submit([&] {
+    double dx = target_ == kScreen ? view_x_ : 0;  // what to_target_x() subtracts
+    double dy = target_ == kScreen ? view_y_ : 0;
+    for (LineSegment& s : segments) {
+      s.x1 -= dx;
+      s.y1 -= dy;
+      s.x2 -= dx;
+      s.y2 -= dy;
+      s.alpha = s.alpha > 1 ? 1 : s.alpha;  // clamp_alpha(), as no alpha left is 0 or below
+    }
+    return DrawLines{std::move(segments), blend};
+  });
 }
 
 Box Drawing::line_area() const {
@@ -158,18 +176,22 @@ bool Drawing::set_target(SurfaceId surface) {
   }
   if (!canvas_.surface_exists(surface)) return false;
   target_ = surface;
-  canvas_.submit(SetTarget{surface});
+  submit([&] { return SetTarget{surface}; });
   return true;
 }
 
 void Drawing::reset_target() {
   if (target_ == kScreen) return;
   target_ = kScreen;
-  canvas_.submit(SetTarget{kScreen});
+  submit([&] { return SetTarget{kScreen}; });
 }
 
-void Drawing::clear(Colour colour, double alpha) { canvas_.submit(ClearTarget{colour, clamp_alpha(alpha)}); }
+void Drawing::clear(Colour colour, double alpha) {
+  submit([&] { return ClearTarget{colour, clamp_alpha(alpha)}; });
+}
 
-void Drawing::flush_textures() { canvas_.submit(FlushTextures{}); }
+void Drawing::flush_textures() {
+  submit([&] { return FlushTextures{}; });
+}
 
 }  // namespace engine

@@ -27,6 +27,10 @@ class Drawing {
   void begin_frame();
   void end_frame() { canvas_.end_frame(); }
 
+  // Off, nothing reaches the canvas, while the state and the target still
+  // change as told: a frame nobody sees is drawn into nothing.
+  void set_recording(bool recording) { recording_ = recording; }
+
   // The view's top-left corner in the room, set by the runtime every frame.
   void set_view(double x, double y);
 
@@ -93,12 +97,18 @@ class Drawing {
   double to_target_x(double x) const { return target_ == kScreen ? x - view_x_ : x; }
   double to_target_y(double y) const { return target_ == kScreen ? y - view_y_ : y; }
   int shown_frame(SpriteId sprite, double frame) const;
+  // The command make() builds, built and handed on only while recording.
+  template <class Make>
+  void submit(Make&& make) {
+    if (recording_) canvas_.submit(make());
+  }
 
   Canvas& canvas_;
   const Catalogue& catalogue_;
   double view_x_ = 0;
   double view_y_ = 0;
   SurfaceId target_ = kScreen;
+  bool recording_ = true;
   Colour colour_ = kWhite;
   double alpha_ = 1;
   Blend blend_ = Blend::normal;

@@ -109,8 +109,10 @@ std::vector<Particle> Particles::particles(SystemId system) const {
   std::vector<Particle> live;
   const System* s = entry(systems_, system);
   if (!s) return live;
-  for (std::size_t i = 0; i < s->rows.size_of(); ++i)
-    if (s->rows.live(i)) live.push_back(s->rows.row(i));
+  Rows copy;
+  const Rows& rows = caught_up(s->rows, copy);
+  for (std::size_t i = 0; i < rows.size_of(); ++i)
+    if (rows.live(i)) live.push_back(rows.row(i));
   return live;
 }
 
@@ -129,8 +131,13 @@ void Particles::update(SystemId system) {
   age(rows);
   if (rows.dead * 4 > static_cast<int>(rows.size_of())) rows.compact();
   const ParticleType* only = entry(types_, rows.only_type);
-  if (only && steady(*only)) {
-    advance_steady(rows, *only);
+  const std::size_t n = rows.size_of();
+  if (rows.behind > 0 || (!watched_ && only && steady(*only))) {
+    // This step's motion waits with the others, brought in at once if watched.
+    ++rows.behind;
+    if (watched_) catch_up(rows);
+  } else if (only && steady(*only)) {
+    advance_steady(rows, *only, n, n - std::min(n, rows.fresh));
   } else {
     for (std::size_t i = 0; i < rows.size_of(); ++i)
       if (rows.live(i)) advance(rows, i, *types_[static_cast<std::size_t>(rows.type[i])]);
@@ -139,6 +146,52 @@ void Particles::update(SystemId system) {
   for (const auto& emitter : emitters_) {
     if (emitter && emitter->system == system) emit(*emitter, emitter->stream_type, emitter->stream_count);
   }
+}
+
+void Particles::set_watched(bool watched) {
+  watched_ = watched;
+  if (!watched) return;
+  for (auto& s : systems_)
+    if (s && s->rows.behind > 0) catch_up(s->rows);
+}
+
+// Runs the steps left for later: the births waiting since the first of them
+// are laid out as they would have been then, and the steps run again, the
+// oldest first, through the very loops of a step, so every bit comes out as
+// if none had waited. A live row is behind by its age or the steps left,
+// whichever is fewer, and the live rows are in birth order, oldest first:
+// those a step run again moves lead the table. Rows wait only while all are
+// of one steady type (emit() brings them in before another type joins).
+void Particles::catch_up(Rows& rows) const {
+  const std::size_t n = rows.size_of();
+  const std::size_t first_unplaced = n - rows.unplaced.size();
+  for (std::size_t k = 0; k < rows.unplaced.size(); ++k) {
+    std::size_t i = first_unplaced + k;
+    lay_out(rows.unplaced[k], rows.x[i], rows.y[i]);
+    aim(rows.heading[i], rows.unit_x[i], rows.unit_y[i], rows.direction[i]);
+  }
+  rows.unplaced.clear();
+  auto behind = [&rows](std::size_t i) { return rows.live(i) ? std::min(rows.age[i], rows.behind) : 0; };
+  int most = 0;
+  for (std::size_t i = 0; i < n; ++i) most = std::max(most, behind(i));
+  const ParticleType* only = entry(types_, rows.only_type);
+  std::size_t moved = 0, next = 0;  // moved: the rows up to the last live one behind by the step's number
+  for (int step = most; step >= 1 && only; --step) {
+    for (; next < n && (!rows.live(next) || behind(next) >= step); ++next)
+      if (rows.live(next)) moved = next + 1;
+    // A zero increment changes a value in its first step only, so running
+    // it again over every row is the same as over the fresh ones.
+    advance_steady(rows, *only, moved, 0);
+  }
+  rows.behind = 0;
+}
+
+// The rows as they stand, or brought up to date in `copy` when steps wait.
+const Particles::Rows& Particles::caught_up(const Rows& rows, Rows& copy) const {
+  if (rows.behind == 0) return rows;
+  copy = rows;
+  catch_up(copy);
+  return copy;
 }
 
 void Particles::age(Rows& rows) {
@@ -151,13 +204,13 @@ void Particles::age(Rows& rows) {
   rows.dead = dead;
 }
 
-// The step of advance() for a steady type, column by column and over dead
-// rows too (what they hold is never read), so that the loops have no branch
-// and vectorise: the type's values are copied out first, as a store into a
-// column could otherwise change them for all the compiler knows. The + 0.0
-// stand for the wiggles advance() adds, so that both give the same bits.
-void Particles::advance_steady(Rows& rows, const ParticleType& t) {
-  const std::size_t n = rows.size_of();
+// The step of advance() for a steady type over the first n rows, column by
+// column and over dead rows too (what they hold is never read), so that the
+// loops have no branch and vectorise: the type's values are copied out
+// first, as a store into a column could otherwise change them for all the
+// compiler knows. The + 0.0 stand for the wiggles advance() adds, so that
+// both give the same bits. Rows from first_fresh on are those not yet stepped.
+void Particles::advance_steady(Rows& rows, const ParticleType& t, std::size_t n, std::size_t first_fresh) {
   const double grow = t.size.increment, turn = t.orientation.increment;
   const double speed_up = t.speed.increment, steer = t.direction.increment;
   double* size = rows.size.data();
@@ -173,7 +226,6 @@ void Particles::advance_steady(Rows& rows, const ParticleType& t) {
   // A zero increment changes a value only in its first step (-0 + 0 is +0),
   // so with one the loop runs over the rows born since the last step alone:
   // the tail of the table, as rows are in birth order.
-  const std::size_t first_fresh = n - std::min(n, rows.fresh);
   const std::size_t growing_from = grow == 0 ? first_fresh : 0;
   for (std::size_t i = growing_from; i < n; ++i) {
     size[i] += grow;
@@ -245,8 +297,10 @@ void Particles::advance(Rows& r, std::size_t i, const ParticleType& t) {
 void Particles::draw(SystemId system, Drawing& drawing) const {
   const System* s = entry(systems_, system);
   if (!s) return;
-  draw_batch(s->rows, false, drawing);
-  draw_batch(s->rows, true, drawing);
+  Rows copy;
+  const Rows& rows = caught_up(s->rows, copy);
+  draw_batch(rows, false, drawing);
+  draw_batch(rows, true, drawing);
 }
 
 namespace {
@@ -401,33 +455,49 @@ void Particles::emit(const Emitter& emitter, ParticleTypeId type, int count) {
   const ParticleType* t = entry(types_, type);
   if (!t || count <= 0) return;
   Rows& rows = entry(systems_, emitter.system)->rows;
+  if (rows.behind > 0 && type != rows.only_type) catch_up(rows);
   for (int i = 0; i < count; ++i) {
-    double x = 0;
-    double y = 0;
-    birth_point(emitter, x, y);
-    rows.push(born(*t, type, x, y));
+    Spot spot = birth_spot(emitter);
+    Particle p = born(*t, type);
+    if (rows.behind > 0) {
+      rows.unplaced.push_back(spot);  // laid out and aimed by catch_up()
+    } else {
+      lay_out(spot, p.x, p.y);
+      aim(p.heading, p.unit_x, p.unit_y, p.direction);
+    }
+    rows.push(p);
   }
+}
+
+Particles::Spot Particles::birth_spot(const Emitter& e) {
+  Spot spot{e.shape, e.x1, e.x2, e.y1, e.y2};
+  if (e.shape == RegionShape::rectangle) {
+    spot.u = random_.range(e.x1, e.x2);
+    spot.v = random_.range(e.y1, e.y2);
+  } else {
+    spot.u = random_.random(1);
+    spot.v = random_.random(2 * std::numbers::pi);
+  }
+  return spot;
 }
 
 // An ellipse is filled evenly by area: the radius fraction is the square
 // root of a uniform draw.
-void Particles::birth_point(const Emitter& e, double& x, double& y) {
-  if (e.shape == RegionShape::rectangle) {
-    x = random_.range(e.x1, e.x2);
-    y = random_.range(e.y1, e.y2);
+void Particles::lay_out(const Spot& s, double& x, double& y) {
+  if (s.shape == RegionShape::rectangle) {
+    x = s.u;
+    y = s.v;
     return;
   }
-  double r = std::sqrt(random_.random(1));
-  double a = random_.random(2 * std::numbers::pi);
-  x = (e.x1 + e.x2) / 2 + (e.x2 - e.x1) / 2 * r * std::cos(a);
-  y = (e.y1 + e.y2) / 2 + (e.y2 - e.y1) / 2 * r * std::sin(a);
+  double r = std::sqrt(s.u);
+  x = (s.x1 + s.x2) / 2 + (s.x2 - s.x1) / 2 * r * std::cos(s.v);
+  y = (s.y1 + s.y2) / 2 + (s.y2 - s.y1) / 2 * r * std::sin(s.v);
 }
 
-Particle Particles::born(const ParticleType& t, ParticleTypeId id, double x, double y) {
+// Where it lies and its heading's unit vector are left to the caller.
+Particle Particles::born(const ParticleType& t, ParticleTypeId id) {
   Particle p;
   p.type = id;
-  p.x = x;
-  p.y = y;
   int low = std::max(1, std::min(t.life_min, t.life_max));
   int high = std::max(low, std::max(t.life_min, t.life_max));
   p.life = low + random_.below(high - low + 1);
@@ -436,7 +506,6 @@ Particle Particles::born(const ParticleType& t, ParticleTypeId id, double x, dou
   p.speed = at_birth(t.speed);
   p.direction = at_birth(t.direction);
   p.heading = std::nan("");
-  aim(p.heading, p.unit_x, p.unit_y, p.direction);
   p.shown_angle = p.orientation + (t.orientation_relative ? p.direction : 0);
   p.alpha = t.alpha_start;
   p.colour = t.colour_start;
@@ -500,6 +569,13 @@ void Particles::Rows::compact() {
   squeeze(unit_y);
   squeeze(alpha);
   squeeze(colour);
+  // The births waiting to be laid out lead to the end of the table.
+  std::size_t waiting = 0;
+  for (std::size_t k = 0; k < unplaced.size(); ++k) {
+    unplaced[waiting] = unplaced[k];
+    waiting += static_cast<std::size_t>(keep[keep.size() - unplaced.size() + k]);
+  }
+  unplaced.resize(waiting);
   dead = 0;
   bool one = !type.empty() && std::all_of(type.begin(), type.end(), [this](ParticleTypeId t) { return t == type[0]; });
   only_type = one ? type[0] : kNoParticleType;

@@ -14,6 +14,13 @@
 //
 // Ids are never reused, so a stale id finds nothing and destroying a system
 // twice destroys it once.
+//
+// While nobody watches (set_watched), a system whose particles are all of
+// one steady type (no wiggles, gravity or turning direction) keeps only
+// their ages, deaths and births, every random draw included, and leaves
+// their motion and where the births lie for later: such a particle's path
+// depends on its own birth values alone. Nothing any call answers changes;
+// the steps left are run when someone watches again or asks.
 #include <optional>
 #include <vector>
 
@@ -98,6 +105,8 @@ class Particles {
   std::vector<SystemId> systems() const;  // live ones, in creation order
 
   void update(SystemId system);
+  // Watched by default. Watching again brings every system up to date.
+  void set_watched(bool watched);
   // All live particles as one batch of lines per blend mode (normal first,
   // then additive); the facade's shared state is neither used nor changed.
   void draw(SystemId system, Drawing& drawing) const;
@@ -116,6 +125,13 @@ class Particles {
   void burst(EmitterId emitter, ParticleTypeId type, int count);
 
  private:
+  // Where a birth lies in its emitter's region, as drawn: the region and
+  // the two draws, laid out by lay_out(). A rectangle's draws are the point.
+  struct Spot {
+    RegionShape shape = RegionShape::rectangle;
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    double u = 0, v = 0;
+  };
   // A system's particles as one column per field, a row per particle, so
   // that a step over thousands of drops runs down plain arrays the compiler
   // vectorises. A particle that reaches its life stays as a dead row
@@ -129,6 +145,10 @@ class Particles {
     std::vector<double> heading, unit_x, unit_y, alpha;
     std::vector<Colour> colour;
     std::vector<double> fraction;  // of life, for the step under way; not a field of the particles
+    // Steps whose motion is left for later (see catch_up), and where the
+    // births since the first of them lie: the last rows of the table.
+    int behind = 0;
+    std::vector<Spot> unplaced;
     int dead = 0;
     std::size_t fresh = 0;  // rows born since the last step, at the end of the table
     // The one type of every row, or kNoParticleType once types are mixed.
@@ -155,16 +175,20 @@ class Particles {
   };
 
   void emit(const Emitter& emitter, ParticleTypeId type, int count);
-  Particle born(const ParticleType& type, ParticleTypeId id, double x, double y);
-  void birth_point(const Emitter& emitter, double& x, double& y);
+  Particle born(const ParticleType& type, ParticleTypeId id);
+  Spot birth_spot(const Emitter& emitter);
+  static void lay_out(const Spot& spot, double& x, double& y);
   static void age(Rows& rows);
-  static void advance_steady(Rows& rows, const ParticleType& type);
+  static void advance_steady(Rows& rows, const ParticleType& type, std::size_t n, std::size_t first_fresh);
+  void catch_up(Rows& rows) const;
+  const Rows& caught_up(const Rows& rows, Rows& copy) const;
   void advance(Rows& rows, std::size_t i, const ParticleType& type);
   void draw_batch(const Rows& rows, bool additive, Drawing& drawing) const;
   double at_birth(const ParticleRange& range) { return random_.range(range.min, range.max); }
   double wiggle(double amount) { return amount == 0 ? 0 : random_.range(-amount, amount); }
 
   Random& random_;
+  bool watched_ = true;
   std::vector<std::optional<System>> systems_;
   std::vector<std::optional<ParticleType>> types_;
   std::vector<std::optional<Emitter>> emitters_;

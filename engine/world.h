@@ -84,6 +84,14 @@ class World {
   // One frame.
   void step();
   std::uint64_t frame_count() const { return frames_; }
+  // The frames anyone sees: those numbered `first` on (as frame_count()
+  // reads during them), every frame unless told; kNoFrame for none. A frame
+  // nobody sees runs in full, its draw events too, but records no drawing
+  // and leaves the particles' motion for later. The frame the game ends in
+  // is seen from the end's request on, being the last.
+  static constexpr std::uint64_t kNoFrame = UINT64_MAX;
+  void show_frames_from(std::uint64_t first) { first_shown_ = first; }
+  bool frame_shown() const;
 
   // Instances. create() runs the creation event at once and returns the
   // handle; the new instance is live from that moment.
@@ -219,6 +227,7 @@ class World {
   std::vector<Instance*> walls_scratch_;
   std::uint64_t next_serial_ = 1;
   std::uint64_t frames_ = 0;
+  std::uint64_t first_shown_ = 0;
   std::vector<Instance*> dead_;  // killed since the last reclaim, in the order they died
 
   enum class Change { none, go, restart, end };

@@ -13,6 +13,7 @@ namespace engine {
 void World::step() {
   if (ended_) return;
   ++frames_;
+  drawing_.set_recording(frame_shown());
   drawing_.begin_frame();  // surface work of the steps belongs to this frame's list too
   input_.begin_frame([this](Handle h) { return get(h) != nullptr; });
   if (fade_out_left_ > 0) {
@@ -192,7 +193,10 @@ bool World::particle_owner_active(SystemId system) const {
   return !owner || owner->active_;
 }
 
+bool World::frame_shown() const { return frames_ >= first_shown_ || change_ == Change::end; }
+
 void World::update_particles() {
+  particles_.set_watched(frame_shown());
   for (SystemId s : particles_.systems())
     if (particles_.updates_automatically(s) && particle_owner_active(s)) particles_.update(s);
 }
@@ -247,8 +251,11 @@ void World::draw_all() {
     SystemId id;
   };
   std::vector<System> systems;
+  bool shown = frame_shown();
+  particles_.set_watched(shown);
   for (SystemId s : particles_.systems())
-    if (particles_.draws_automatically(s) && particle_owner_active(s)) systems.push_back({particles_.depth(s), s});
+    if (shown && particles_.draws_automatically(s) && particle_owner_active(s))
+      systems.push_back({particles_.depth(s), s});
   std::stable_sort(systems.begin(), systems.end(), [](const System& a, const System& b) { return a.depth > b.depth; });
   std::size_t next_system = 0;
   auto draw_systems_deeper_than = [&](double depth, bool all) {

@@ -37,7 +37,10 @@ void World::restart_room() {
   change_to_ = room_;
 }
 
-void World::end_game() { change_ = Change::end; }
+void World::end_game() {
+  change_ = Change::end;
+  drawing_.set_recording(true);  // the last frame is seen
+}
 
 void World::leave_room() {
   std::size_t n = order_.size();

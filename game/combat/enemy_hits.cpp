@@ -85,6 +85,8 @@ void take_hits(Enemy& enemy, const std::vector<HitTest>& tests, const std::vecto
     const HitTest& test = tests[k];
     const std::optional<double>& damage = test.damage[column];
     if (!damage || !guard_holds(enemy, test.guard)) continue;
+    // Most hitters have no instance most of the time: asking costs no search of the room.
+    if (!world.exists(hitters[k])) continue;
     if (world.meeting(enemy, hitters[k])) land(enemy, test, *damage);
   }
 }

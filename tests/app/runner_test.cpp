@@ -632,7 +632,8 @@ TEST_F(RunnerTest, WithNeitherRoomNorContinueARunOpensAtTheSplashAndReachesTheTi
 }
 
 // The exit slides in to (86, 444) by frame 177; a touch lifted in frame 201
-// ends the run after that frame, and the run still writes what it was asked.
+// ends the run after that frame, and the run still writes what it was asked:
+// the screenshot is of that last frame, as when the run was to stop there.
 TEST_F(RunnerTest, TheTitlesExitEndsTheRunWhichStillWritesItsDumpAndScreenshot) {
   std::string script = write("exit.txt", "200 touch-down 0 86 444\n201 touch-up 0\n").string();
   fs::path out = path("exit.json"), png = path("exit.png");
@@ -644,6 +645,11 @@ TEST_F(RunnerTest, TheTitlesExitEndsTheRunWhichStillWritesItsDumpAndScreenshot) 
   ASSERT_NE(frame, nullptr);
   EXPECT_EQ(frame->number, 202);
   EXPECT_GT(fs::file_size(png), 0u);
+  fs::path planned = path("planned.png");
+  Outcome p = lastline({"--headless", "--frames", "202", "--room", "room2", "--input", script, "--screenshot",
+                        planned.string()});
+  EXPECT_EQ(p.exit_code, 0) << p.err;
+  EXPECT_EQ(slurp(png), slurp(planned));
 }
 
 TEST_F(RunnerTest, TheStoreButtonOpensTheConfiguredLinkRecordedInTheDump) {

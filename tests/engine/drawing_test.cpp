@@ -106,6 +106,35 @@ TEST_F(DrawingTest, ViewOffsetAppliesOnTheScreenButNotIntoASurface) {
   EXPECT_DOUBLE_EQ(segment.y2, 40);
 }
 
+// Not recording, every kind of command stays off the canvas, yet the target
+// still follows what is asked: a sprite drawn once recording is back lands
+// in the surface chosen meanwhile, in its own pixels.
+TEST_F(DrawingTest, NotRecordingSendsNothingButTheTargetStillChanges) {
+  drawing_.set_view(100, 50);
+  SurfaceId surface = drawing_.create_surface(64, 64);
+  drawing_.set_recording(false);
+  draw_walk(0);
+  drawing_.sprite_stretched(walk_, 0, 0, 0, 10, 10, kWhite, 1);
+  drawing_.text(0, 0, "a");
+  drawing_.rectangle(0, 0, 1, 1, false);
+  drawing_.health_bar(0, 0, 10, 2, 50, kBlack, kWhite, kWhite, 0, true, true);
+  drawing_.circle_gradient(0, 0, 5, kWhite, kBlack);
+  drawing_.line_strip({{0, 0}, {1, 1}});
+  drawing_.textured_strip(surface, {{}, {}, {}}, false);
+  drawing_.lines({{0, 0, 1, 1, kWhite, 1}}, Blend::normal);
+  drawing_.clear(kBlack, 1);
+  drawing_.flush_textures();
+  ASSERT_TRUE(drawing_.set_target(surface));
+  EXPECT_TRUE(canvas_.commands().empty());
+
+  drawing_.set_recording(true);
+  drawing_.sprite(walk_, 0, 150, 80, 1, 1, 0, kWhite, 1);
+  drawing_.reset_target();
+  ASSERT_EQ(canvas_.commands().size(), 2u);
+  EXPECT_DOUBLE_EQ(std::get<DrawSprite>(canvas_.commands()[0]).x, 150);
+  EXPECT_EQ(std::get<SetTarget>(canvas_.commands()[1]).surface, kScreen);
+}
+
 TEST_F(DrawingTest, TexturedStripMovesPositionsButNotTexturePoints) {
   drawing_.set_view(100, 50);
   SurfaceId texture = drawing_.create_surface(64, 64);

@@ -542,6 +542,90 @@ TEST(Particles, ASteadyTypeStepsTheSameAloneAndBesideAnotherType) {
   }
 }
 
+// Unwatched, a steady system keeps its ages, deaths and births but leaves
+// their motion for later; watched again, or asked, every drop must hold the
+// very bits it would hold had it moved all along, its lines must be drawn
+// the same, and the draws left for later births must not have moved.
+TEST(Particles, StepsLeftUnwatchedComeOutAsIfRunAllAlong) {
+  struct Case {
+    const char* what;
+    std::vector<int> spans;  // steps watched, then unwatched, and so on
+    bool turning = false;    // increments of size and orientation too
+    RegionShape shape = RegionShape::ellipse;
+    bool other_joins = false;  // a gravity particle is burst in halfway through the first gap
+  };
+  const Case cases[] = {
+      {"one step left", {10, 1, 5}},
+      {"a gap as long as the longest life", {10, 100, 3}},
+      {"a gap longer than any life, nothing stepped after", {10, 250, 0}},
+      {"asked while still unwatched", {10, 40}},
+      {"unwatched from the first step", {0, 60, 2}},
+      {"gaps again and again", {5, 30, 1, 7, 2, 120, 4}},
+      {"growing and turning drops", {20, 70, 4}, true},
+      {"births in a rectangle", {20, 70, 4}, false, RegionShape::rectangle},
+      {"another type joins while steps wait", {20, 70, 4}, true, RegionShape::ellipse, true},
+  };
+  struct Outcome {
+    std::vector<std::uint64_t> bits;  // every field of every particle, bit for bit
+    std::vector<int> counts;          // after each step
+    std::vector<std::uint64_t> lines;
+    double next_draw = 0;
+  };
+  auto run = [](const Case& c, bool all_watched) {
+    Random random(5);
+    Particles particles(random);
+    SystemId rain = particles.create_system(0);
+    EmitterId emitter = particles.create_emitter(rain);
+    particles.region(emitter, 20, 6000, 2, 300, c.shape);
+    ParticleType drop = raindrop();
+    if (c.turning) {
+      drop.size.increment = -0.001;
+      drop.orientation = {-10, 10, 0.5, 0};
+    }
+    particles.stream(emitter, particles.create_type(drop), 50);
+    ParticleType falling = moving(0, 1, 0, 1000);
+    falling.gravity = 0.5;
+    Outcome out;
+    for (std::size_t span = 0; span < c.spans.size(); ++span) {
+      bool watched = all_watched || span % 2 == 0;
+      particles.set_watched(watched);
+      for (int k = 0; k < c.spans[span]; ++k) {
+        if (c.other_joins && span == 1 && k == c.spans[span] / 2)
+          particles.burst(emitter, particles.create_type(falling), 3);
+        particles.update(rain);
+        out.counts.push_back(particles.particle_count(rain));
+      }
+    }
+    for (const Particle& p : particles.particles(rain)) {
+      for (double v : {p.x, p.y, p.size, p.orientation, p.speed, p.direction, p.shown_size, p.shown_angle, p.heading,
+                       p.unit_x, p.unit_y, p.alpha})
+        out.bits.push_back(std::bit_cast<std::uint64_t>(v));
+      out.bits.insert(out.bits.end(), {std::uint64_t(p.type), std::uint64_t(p.age), std::uint64_t(p.life), p.colour});
+    }
+    Catalogue catalogue;
+    RecordingCanvas canvas;
+    Drawing drawing(canvas, catalogue);
+    drawing.begin_frame();
+    drawing.set_view(1000, 0);
+    particles.draw(rain, drawing);
+    for (const DrawCommand& command : canvas.commands())
+      for (const LineSegment& s : std::get<DrawLines>(command).segments)
+        for (double v : {s.x1, s.y1, s.x2, s.y2, s.alpha}) out.lines.push_back(std::bit_cast<std::uint64_t>(v));
+    out.next_draw = random.random(1);
+    return out;
+  };
+  for (const Case& c : cases) {
+    Outcome plain = run(c, true);
+    Outcome fast = run(c, false);
+    ASSERT_FALSE(plain.bits.empty()) << c.what;
+    ASSERT_FALSE(plain.lines.empty()) << c.what;
+    EXPECT_EQ(fast.counts, plain.counts) << c.what;
+    EXPECT_EQ(fast.bits, plain.bits) << c.what;
+    EXPECT_EQ(fast.lines, plain.lines) << c.what;
+    EXPECT_EQ(fast.next_draw, plain.next_draw) << c.what;
+  }
+}
+
 TEST_F(ParticlesTest, SystemsKeepTheirDepthAndAutomaticFlags) {
   SystemId a = particles_.create_system(-10);
   SystemId b = particles_.create_system(5);

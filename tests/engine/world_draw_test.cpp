@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 #include "engine/random.h"
 #include "world_fixture.h"
@@ -208,6 +211,97 @@ TEST(Draw, ParticleSystemsDrawFromAStreamOfTheirOwnSeededFromTheRun) {
   EXPECT_EQ(game_wet, game_dry);
   EXPECT_EQ(run(11, 20).second, drops);
   EXPECT_NE(run(12, 20).second, drops);
+}
+
+// A rain of steady drops in view of the test room, 50 born a step.
+SystemId start_rain(World& world) {
+  Particles& p = world.particles();
+  SystemId rain = p.create_system(0);
+  ParticleType drop;
+  drop.speed = {1, 4, 0.05, 0};
+  drop.direction = {200, 340, 0, 0};
+  drop.life_min = 20;
+  drop.life_max = 60;
+  EmitterId e = p.create_emitter(rain);
+  p.region(e, 0, 800, 0, 100, RegionShape::ellipse);
+  p.stream(e, p.create_type(drop), 50);
+  return rain;
+}
+
+// A frame nobody sees still runs its draw events, but nothing reaches the
+// canvas, the rain's lines included; the frame the game ends in is seen.
+TEST(Draw, AFrameNobodySeesRunsItsDrawEventsButRecordsNothing) {
+  struct Case {
+    const char* what;
+    std::optional<std::uint64_t> first_shown;  // none: left as it is
+    int frames;
+    int end_in = 0;  // the frame whose step ends the game, if any
+    bool recorded;
+  };
+  const Case cases[] = {
+      {"every frame, unless told", std::nullopt, 2, 0, true},
+      {"no frame", World::kNoFrame, 3, 0, false},
+      {"the frame before the first shown", 3, 2, 0, false},
+      {"the first frame shown", 3, 3, 0, true},
+      {"the frame the game ends in", World::kNoFrame, 5, 2, true},
+  };
+  for (const Case& c : cases) {
+    WorldTest t;
+    int draws = 0;
+    auto end = [&](Instance& i) {
+      if (c.end_in && i.world().frame_count() == static_cast<std::uint64_t>(c.end_in)) i.world().end_game();
+    };
+    auto paint = [&](Instance& i) {
+      ++draws;
+      i.world().drawing().rectangle(0, 0, 1, 1, false);
+    };
+    t.add("painter", {.step = end, .draw = paint});
+    t.begin();
+    t.world.create("painter", 0, 0);
+    start_rain(t.world);
+    if (c.first_shown) t.world.show_frames_from(*c.first_shown);
+    t.frames(c.frames);
+    int ran = c.end_in ? c.end_in : c.frames;
+    EXPECT_EQ(draws, ran) << c.what;
+    std::size_t lines = 0, rectangles = 0;
+    for (const DrawCommand& command : t.canvas.commands()) {
+      lines += std::holds_alternative<DrawLines>(command) ? 1 : 0;
+      rectangles += std::holds_alternative<DrawRectangle>(command) ? 1 : 0;
+    }
+    EXPECT_EQ(rectangles, c.recorded ? 1u : 0u) << c.what;
+    EXPECT_EQ(lines, c.recorded ? 1u : 0u) << c.what;
+    EXPECT_EQ(t.canvas.frames(), ran) << c.what;
+  }
+}
+
+// The rain's motion waits through the frames nobody sees: the first frame
+// seen draws every line where it would be had all been seen, and the count
+// of drops never differs.
+TEST(Draw, RainSeenAfterFramesNobodySawFallsAsIfAllWereSeen) {
+  Catalogue art = make_catalogue();
+  auto run = [&art](std::uint64_t first_shown) {
+    RecordingCanvas canvas;
+    RecordingServices services;
+    World world(art, canvas, services, 3);
+    world.add_room({.name = "test"});
+    world.types().resolve();
+    world.start("test");
+    SystemId rain = start_rain(world);
+    world.show_frames_from(first_shown);
+    std::vector<std::uint64_t> seen;
+    for (int k = 0; k < 150; ++k) {
+      world.step();
+      seen.push_back(static_cast<std::uint64_t>(world.particles().particle_count(rain)));
+    }
+    for (const DrawCommand& command : canvas.commands())
+      for (const LineSegment& s : std::get<DrawLines>(command).segments)
+        for (double v : {s.x1, s.y1, s.x2, s.y2, s.alpha}) seen.push_back(std::bit_cast<std::uint64_t>(v));
+    return seen;
+  };
+  std::vector<std::uint64_t> all = run(0);
+  ASSERT_GT(all.size(), 150u + 1000u);
+  EXPECT_EQ(run(150), all);
+  EXPECT_EQ(run(120), all);
 }
 
 TEST(Random, SeededUniformBelowN) {
