@@ -64,7 +64,7 @@ void ContactIndex::forget(const Instance& inst) {
 }
 
 // A type's grid is kept from the first look for that type on: thousands of
-// glows and gore chunks that nothing tests cost nothing to move.
+// instances of types that nothing looks for cost nothing to move.
 void ContactIndex::keep(TypeId type) {
   auto t = static_cast<std::size_t>(type);
   if (kept_[t]) return;
