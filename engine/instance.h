@@ -187,6 +187,7 @@ class Instance {
   bool live_ = true;
   bool active_ = true;
   DrawList::Member draw_;
+  ContactIndex::Mark grid_;
   Handle blocked_by_;             // the solid that undid this frame's move
   std::uint64_t blocked_frame_ = 0;
   double x_ = 0, y_ = 0, xstart_ = 0, ystart_ = 0;
@@ -198,7 +199,7 @@ class Instance {
   mutable Box box_;
   mutable bool box_known_ = false;
   std::uint32_t form_ = 0;  // counts changes of sprite, mask and scale
-  ContactIndex::Member contacts_;
+  ContactIndex::Found contacts_;
   TimerList::Member timers_;
 };
 
@@ -215,17 +216,17 @@ constexpr bool offsets_within(std::initializer_list<std::size_t> at, std::size_t
 }
 
 struct Instance::Layout {
-  static constexpr std::size_t kKept = offsetof(Instance, contacts_) + offsetof(ContactIndex::Member, kept_);
-  static constexpr std::size_t kKeptSize = sizeof(ContactIndex::Member::Contacts);
+  static constexpr std::size_t kKept = offsetof(Instance, contacts_) + offsetof(ContactIndex::Found, kept_);
+  static constexpr std::size_t kKeptSize = sizeof(ContactIndex::Found::Contacts);
   static constexpr std::size_t kTimers = offsetof(Instance, timers_);
 
   // Motion, up to the contacts kept for the end of a move.
   static_assert(
       offsets_within({offsetof(Instance, gravity), offsetof(Instance, friction), offsetof(Instance, frame),
                       offsetof(Instance, animation_speed), offsetof(Instance, solid), offsetof(Instance, live_),
-                      offsetof(Instance, active_), offsetof(Instance, blocked_frame_), offsetof(Instance, vspeed_),
-                      offsetof(Instance, unit_y_), offsetof(Instance, sprite_), offsetof(Instance, box_known_),
-                      offsetof(Instance, form_), offsetof(Instance, contacts_), kKept},
+                      offsetof(Instance, active_), offsetof(Instance, grid_), offsetof(Instance, blocked_frame_),
+                      offsetof(Instance, vspeed_), offsetof(Instance, unit_y_), offsetof(Instance, sprite_),
+                      offsetof(Instance, box_known_), offsetof(Instance, form_), offsetof(Instance, contacts_), kKept},
                      0, kKept + kKeptSize - 1));
   // Contacts where it stands: type, flags and place; then form and box.
   static_assert(offsets_within({offsetof(Instance, type_), offsetof(Instance, live_), offsetof(Instance, active_),
@@ -240,9 +241,11 @@ struct Instance::Layout {
                                 offsetof(Instance, alpha), offsetof(Instance, visible), offsetof(Instance, sprite_),
                                 offsetof(Instance, x_), offsetof(Instance, y_), offsetof(Instance, xscale_)},
                                0, offsetof(Instance, yscale_)));
-  // The draw list and events read the flags beside live_, on its cache line.
-  static_assert(offsets_within({offsetof(Instance, active_), offsetof(Instance, draw_)}, offsetof(Instance, live_),
-                               offsetof(Instance, live_) + 2));
+  // The draw list, the grids' refresh and events read the type and flags
+  // packed about live_, whose cache line their prefetch asks for.
+  static_assert(offsets_within({offsetof(Instance, type_), offsetof(Instance, active_), offsetof(Instance, draw_),
+                                offsetof(Instance, grid_)},
+                               offsetof(Instance, live_) - sizeof(TypeId), offsetof(Instance, live_) + 3));
   // The timer pass: the armed bits and the first two timers.
   static_assert(
       offsets_within({kTimers + offsetof(TimerList::Member, armed_), kTimers + offsetof(TimerList::Member, timers_)},

@@ -30,8 +30,8 @@ void ContactIndex::fit(std::size_t types) {
 }
 
 void ContactIndex::mark(Instance& inst) {
-  if (inst.contacts_.marked_) return;
-  inst.contacts_.marked_ = true;
+  if (inst.grid_.marked_) return;
+  inst.grid_.marked_ = true;
   marked_.push_back(&inst);
 }
 
@@ -48,7 +48,7 @@ void ContactIndex::place(SpatialGrid& grid, Instance& inst) {
 
 void ContactIndex::refresh() {
   for (Instance* i : marked_) {
-    i->contacts_.marked_ = false;
+    i->grid_.marked_ = false;
     auto t = static_cast<std::size_t>(i->type_);
     if (!kept_[t]) continue;
     ++epoch_[t];
@@ -150,14 +150,14 @@ std::uint64_t ContactIndex::family_epoch(TypeId type) {
 // is kept and given again while self stands where it stood in the same form
 // and the family's epoch holds. Only plain boxes are kept, self's and every
 // candidate's: a precise mask depends on its frame, which changes unseen.
-void ContactIndex::touching(Instance& self, Kept which, TypeId other, std::vector<Instance*>& out) {
+void ContactIndex::touching(Instance& self, Where where, TypeId other, std::vector<Instance*>& out) {
   out.clear();
   if (other == kNoType) return;
   Shape s = self.shape();
   if (!s.sprite) return;
   if (!marked_.empty()) refresh();
   std::uint64_t epoch = family_epoch(other);
-  Member::Contacts& kept = self.contacts_.kept_[which];
+  Found::Contacts& kept = self.contacts_.kept_[where];
   if (kept.epoch == epoch && kept.other == other && kept.x == self.x_ && kept.y == self.y_ && kept.form == self.form_) {
     out.assign(kept.hits.begin(), kept.hits.begin() + kept.count);
     return;

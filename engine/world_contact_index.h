@@ -19,13 +19,17 @@ class TypeRegistry;
 class ContactIndex {
  public:
   // Which of an instance's kept contacts a query uses.
-  enum Kept : std::size_t { at_move_end = 0, where_it_stands = 1 };
+  enum Where : std::size_t { at_move_end = 0, where_it_stands = 1 };
 
-  // Kept on each instance, read and written by the index alone.
-  class Member {
+  // Kept on each instance beside its flags, read and written by the index alone.
+  class Mark {
+    friend class ContactIndex;
+    bool marked_ = false;  // its place, form or life changed since the grids were last brought up to date
+  };
+  // Kept on each instance beside its form, read and written by the index alone.
+  class Found {
     friend class ContactIndex;
     friend class Instance;
-    bool marked_ = false;  // its place, form or life changed since the grids were last brought up to date
     // What a contact query against a family found, kept while this shape
     // stands where it stood and that family has not changed.
     struct Contacts {
@@ -36,7 +40,7 @@ class ContactIndex {
       std::uint32_t count = 0;
       std::array<Instance*, 2> hits{};
     };
-    std::array<Contacts, 2> kept_;  // by Kept
+    std::array<Contacts, 2> kept_;  // by Where
   };
 
   // The instances of each type, in creation order, as the world keeps them.
@@ -62,7 +66,7 @@ class ContactIndex {
   // The first instance (creation order) whose precise mask the segment touches.
   Instance* on_segment(double x1, double y1, double x2, double y2, TypeId other, const Instance* except);
   // all_meeting at self's own place, given from self's kept contacts when they hold.
-  void touching(Instance& self, Kept kept, TypeId other, std::vector<Instance*>& out);
+  void touching(Instance& self, Where where, TypeId other, std::vector<Instance*>& out);
 
  private:
   template <class F>
