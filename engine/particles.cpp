@@ -462,7 +462,8 @@ Particle Particles::born(const ParticleType& t, ParticleTypeId id, double x, dou
   return p;
 }
 
-void Particles::Rows::push(const Particle& p) {
+// Out of line, so that a burst's loop keeps the birth itself inline.
+[[gnu::noinline]] void Particles::Rows::push(const Particle& p) {
   ++fresh;
   only_type = size_of() == 0 || p.type == only_type ? p.type : kNoParticleType;
   ParticleColumns::push(p);

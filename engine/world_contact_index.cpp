@@ -17,8 +17,9 @@ Box placed_bounds(const Instance& self, const Shape& s, double px, double py) {
 
 bool overlap(const Shape& s, const Box& box, const Instance& c) { return overlaps(s, box, c.shape(), c.bounds()); }
 
+// Callers ask only when there are two or more: most find none or one.
 void by_creation(std::vector<Instance*>& out) {
-  if (out.size() > 1) std::sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->id() < b->id(); });
+  std::sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->id() < b->id(); });
 }
 }  // namespace
 
@@ -104,7 +105,7 @@ void ContactIndex::all_meeting(const Instance& self, double px, double py, TypeI
   candidates(other, box, [&](Instance& c) {
     if (&c != &self && overlap(s, box, c)) out.push_back(&c);
   });
-  by_creation(out);
+  if (out.size() > 1) by_creation(out);
 }
 
 Instance* ContactIndex::meeting(const Instance& self, double px, double py, TypeId other) {
@@ -170,7 +171,7 @@ void ContactIndex::touching(Instance& self, Where where, TypeId other, std::vect
     if (cs.sprite && cs.sprite->precise()) plain = false;
     if (overlaps(s, box, cs, c.bounds())) out.push_back(&c);
   });
-  by_creation(out);
+  if (out.size() > 1) by_creation(out);
   kept.epoch = 0;
   if (!plain || out.size() > kept.hits.size()) return;
   kept = {self.x_, self.y_, self.form_, other, epoch, static_cast<std::uint32_t>(out.size()), {}};

@@ -1,9 +1,10 @@
 #pragma once
 // Contact queries against live, active instances of a type and its family.
 // A type's spatial grid is kept from the first look for that type on, and
-// moved on only for the instances marked since; what a piece touches where
+// moved on only for the instances marked since; what an instance touches where
 // it stands is kept on it while nothing it depends on changes.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
