@@ -48,7 +48,7 @@ void Instance::shape_changed() {
 
 void Instance::moved() {
   box_known_ = false;
-  if (world_ && live_) world_->mark_dirty(*this);
+  if (world_ && live_) world_->contacts_.mark(*this);
 }
 
 void Instance::set_speed(double s) {
@@ -184,18 +184,12 @@ bool Instance::advance_animation() {
 
 void Instance::set_timer(int index, double frames) {
   if (index < 0 || index >= kTimerCount) return;
-  auto k = static_cast<std::size_t>(index);
-  Timer& timer = timers_[k];
-  timer.left = le(frames, 0) ? -1 : frames;
-  auto bit = static_cast<std::uint16_t>(1u << index);
-  armed_ = timer.left >= 0 ? armed_ | bit : armed_ & ~bit;
-  timer.set_in = world_->frame_count();
-  if (timer.left >= 0 && !timed_) world_->add_timed(*this);
+  world_->timers_.set(*this, index, frames, world_->frame_count());
 }
 
 double Instance::timer(int index) const {
   if (index < 0 || index >= kTimerCount) return -1;
-  return timers_[static_cast<std::size_t>(index)].left;
+  return timers_.timers_[static_cast<std::size_t>(index)].left;
 }
 
 double* Instance::var(std::string_view name) {

@@ -1,23 +1,26 @@
 #pragma once
 // One live thing of the game: an instance of an object type with the events
 // the frame loop calls. Behaviour classes derive from it and override events.
-#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "engine/colour.h"
 #include "engine/geometry.h"
 #include "engine/handle.h"
+#include "engine/instance_prefetch.h"
 #include "engine/sprite.h"
+#include "engine/world_contact_index.h"
+#include "engine/world_draw_list.h"
+#include "engine/world_timer_list.h"
 
 namespace engine {
 
 class World;
 class Drawing;
 struct TypeInfo;
-
-inline constexpr int kTimerCount = 10;
 
 class Instance {
  public:
@@ -133,6 +136,10 @@ class Instance {
 
  private:
   friend class World;
+  friend class DrawList;
+  friend class TimerList;
+  friend class ContactIndex;
+  struct Layout;
   void components_changed();
   void aim();
   void polar_changed();
@@ -142,25 +149,20 @@ class Instance {
   void apply_motion();          // friction, gravity; position is moved by the world
   bool advance_animation();     // true when a pass ended
 
-  // Instances lie scattered over the heap, so a pass over thousands of them
-  // waits on memory for each: a pass asks for the lines it reads of the one
-  // some places ahead, and the wait overlaps the work on this one.
-  static void prefetch_span(const void* from, const void* to) {
-    const char* end = static_cast<const char*>(to);
-    for (const char* p = static_cast<const char*>(from); p < end; p += 64) __builtin_prefetch(p);
-    __builtin_prefetch(end);
-  }
+  // What each pass reads of the instance some places ahead, as spans of
+  // members; Layout below holds every member a pass reads inside its span,
+  // so a new order of the members cannot quietly empty a prefetch.
   // Motion: everything up to the contacts kept for the end of a move.
-  void prefetch_motion() const { prefetch_span(this, &contacts_.front().hits.back()); }
+  void prefetch_motion() const { prefetch_span(this, &contacts_.kept_.front().hits.back()); }
   // Contacts where it stands: type, flags, place, form, box and those kept there.
   void prefetch_contacts() const {
     __builtin_prefetch(&frame);
     prefetch_span(&info_, &y_);
     prefetch_span(&sprite_, &form_);
-    prefetch_span(&contacts_.back(), &contacts_.back().hits.back());
+    prefetch_span(&contacts_.kept_.back(), &contacts_.kept_.back().hits.back());
   }
   // The default drawing reads the sprite, place, scale, rotation, tint and alpha.
-  void prefetch_drawing() const { prefetch_span(this, &xscale_ + 1); }
+  void prefetch_drawing() const { prefetch_span(this, &yscale_); }
   void prefetch_depth() const {
     __builtin_prefetch(&depth);
     __builtin_prefetch(&live_);
@@ -171,10 +173,10 @@ class Instance {
     __builtin_prefetch(&live_);
     __builtin_prefetch(reinterpret_cast<const char*>(this) + sizeof(Instance));
   }
-  // The flags and armed bits, and the first timers, which most use.
+  // The flags, the armed bits and the first timers, which most use.
   void prefetch_timers() const {
     __builtin_prefetch(&live_);
-    prefetch_span(&timers_[0], &timers_[1].set_in);
+    prefetch_span(&timers_, &timers_.timers_[1].set_in);
   }
 
   World* world_ = nullptr;
@@ -184,10 +186,8 @@ class Instance {
   TypeId type_ = kNoType;
   bool live_ = true;
   bool active_ = true;
-  bool grid_dirty_ = false;
-  bool timed_ = false;         // in the world's list of instances with a timer
-  bool in_draw_list_ = false;
-  std::uint16_t armed_ = 0;  // bit k: timer k counts (left >= 0), so the timer pass skips the rest
+  DrawList::Member draw_;
+  ContactIndex::Mark grid_;
   Handle blocked_by_;             // the solid that undid this frame's move
   std::uint64_t blocked_frame_ = 0;
   double x_ = 0, y_ = 0, xstart_ = 0, ystart_ = 0;
@@ -199,23 +199,58 @@ class Instance {
   mutable Box box_;
   mutable bool box_known_ = false;
   std::uint32_t form_ = 0;  // counts changes of sprite, mask and scale
-  // What a contact query against a family found, kept while this shape
-  // stands where it stood and that family has not changed.
-  struct Contacts {
-    double x = 0, y = 0;
-    std::uint32_t form = 0;
-    TypeId other = kNoType;
-    std::uint64_t epoch = 0;  // the family's when found; 0: nothing kept
-    std::uint32_t count = 0;
-    std::array<Instance*, 2> hits{};
-  };
-  std::array<Contacts, 2> contacts_;  // at the end of this frame's move, and where it stands
-  // Each timer's count beside the frame it was last set in: the pass reads both.
-  struct Timer {
-    double left = -1;
-    std::uint64_t set_in = 0;
-  };
-  std::array<Timer, kTimerCount> timers_{};
+  ContactIndex::Found contacts_;
+  TimerList::Member timers_;
 };
+
+// Every member a pass reads lies inside the span its prefetch asks for.
+// offsetof is not promised for a class with virtual functions, yet the
+// compilers this builds with lay its members out in order and give it.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+// Whether every offset lies in first..last, both included.
+constexpr bool offsets_within(std::initializer_list<std::size_t> at, std::size_t first, std::size_t last) {
+  for (std::size_t a : at)
+    if (a < first || a > last) return false;
+  return true;
+}
+
+struct Instance::Layout {
+  static constexpr std::size_t kKept = offsetof(Instance, contacts_) + offsetof(ContactIndex::Found, kept_);
+  static constexpr std::size_t kKeptSize = sizeof(ContactIndex::Found::Contacts);
+  static constexpr std::size_t kTimers = offsetof(Instance, timers_);
+
+  // Motion, up to the contacts kept for the end of a move.
+  static_assert(
+      offsets_within({offsetof(Instance, gravity), offsetof(Instance, friction), offsetof(Instance, frame),
+                      offsetof(Instance, animation_speed), offsetof(Instance, solid), offsetof(Instance, live_),
+                      offsetof(Instance, active_), offsetof(Instance, grid_), offsetof(Instance, blocked_frame_),
+                      offsetof(Instance, vspeed_), offsetof(Instance, unit_y_), offsetof(Instance, sprite_),
+                      offsetof(Instance, box_known_), offsetof(Instance, form_), offsetof(Instance, contacts_), kKept},
+                     0, kKept + kKeptSize - 1));
+  // Contacts where it stands: type, flags and place; then form and box.
+  static_assert(offsets_within({offsetof(Instance, type_), offsetof(Instance, live_), offsetof(Instance, active_),
+                                offsetof(Instance, blocked_by_), offsetof(Instance, blocked_frame_),
+                                offsetof(Instance, x_)},
+                               offsetof(Instance, info_), offsetof(Instance, y_)));
+  static_assert(offsets_within({offsetof(Instance, mask_), offsetof(Instance, xscale_), offsetof(Instance, yscale_),
+                                offsetof(Instance, box_), offsetof(Instance, box_known_)},
+                               offsetof(Instance, sprite_), offsetof(Instance, form_)));
+  // The default drawing.
+  static_assert(offsets_within({offsetof(Instance, frame), offsetof(Instance, rotation), offsetof(Instance, tint),
+                                offsetof(Instance, alpha), offsetof(Instance, visible), offsetof(Instance, sprite_),
+                                offsetof(Instance, x_), offsetof(Instance, y_), offsetof(Instance, xscale_)},
+                               0, offsetof(Instance, yscale_)));
+  // The draw list, the grids' refresh and events read the type and flags
+  // packed about live_, whose cache line their prefetch asks for.
+  static_assert(offsets_within({offsetof(Instance, type_), offsetof(Instance, active_), offsetof(Instance, draw_),
+                                offsetof(Instance, grid_)},
+                               offsetof(Instance, live_) - sizeof(TypeId), offsetof(Instance, live_) + 3));
+  // The timer pass: the armed bits and the first two timers.
+  static_assert(
+      offsets_within({kTimers + offsetof(TimerList::Member, armed_), kTimers + offsetof(TimerList::Member, timers_)},
+                     kTimers, kTimers + offsetof(TimerList::Member, timers_) + sizeof(TimerList::Member::Timer)));
+};
+#pragma GCC diagnostic pop
 
 }  // namespace engine

@@ -140,7 +140,7 @@ void Particles::update(SystemId system) {
     advance_steady(rows, *only, n, n - std::min(n, rows.fresh));
   } else {
     for (std::size_t i = 0; i < rows.size_of(); ++i)
-      if (rows.live(i)) advance(rows, i, *types_[static_cast<std::size_t>(rows.type[i])]);
+      if (rows.live(i)) advance(rows, i, *types_[static_cast<std::size_t>(rows.column<&Particle::type>()[i])]);
   }
   rows.fresh = 0;
   for (const auto& emitter : emitters_) {
@@ -167,11 +167,11 @@ void Particles::catch_up(Rows& rows) const {
   const std::size_t first_unplaced = n - rows.unplaced.size();
   for (std::size_t k = 0; k < rows.unplaced.size(); ++k) {
     std::size_t i = first_unplaced + k;
-    lay_out(rows.unplaced[k], rows.x[i], rows.y[i]);
-    aim(rows.heading[i], rows.unit_x[i], rows.unit_y[i], rows.direction[i]);
+    lay_out(rows.unplaced[k], rows.column<&Particle::x>()[i], rows.column<&Particle::y>()[i]);
+    aim(rows.column<&Particle::heading>()[i], rows.column<&Particle::unit_x>()[i], rows.column<&Particle::unit_y>()[i], rows.column<&Particle::direction>()[i]);
   }
   rows.unplaced.clear();
-  auto behind = [&rows](std::size_t i) { return rows.live(i) ? std::min(rows.age[i], rows.behind) : 0; };
+  auto behind = [&rows](std::size_t i) { return rows.live(i) ? std::min(rows.column<&Particle::age>()[i], rows.behind) : 0; };
   int most = 0;
   for (std::size_t i = 0; i < n; ++i) most = std::max(most, behind(i));
   const ParticleType* only = entry(types_, rows.only_type);
@@ -195,11 +195,13 @@ const Particles::Rows& Particles::caught_up(const Rows& rows, Rows& copy) const 
 }
 
 void Particles::age(Rows& rows) {
+  auto& ages = rows.column<&Particle::age>();
+  const auto& lives = rows.column<&Particle::life>();
   int dead = 0;
   for (std::size_t i = 0; i < rows.size_of(); ++i) {
-    int& age = rows.age[i];
-    age += age < rows.life[i] ? 1 : 0;
-    dead += age < rows.life[i] ? 0 : 1;
+    int& age = ages[i];
+    age += age < lives[i] ? 1 : 0;
+    dead += age < lives[i] ? 0 : 1;
   }
   rows.dead = dead;
 }
@@ -213,16 +215,16 @@ void Particles::age(Rows& rows) {
 void Particles::advance_steady(Rows& rows, const ParticleType& t, std::size_t n, std::size_t first_fresh) {
   const double grow = t.size.increment, turn = t.orientation.increment;
   const double speed_up = t.speed.increment, steer = t.direction.increment;
-  double* size = rows.size.data();
-  double* orientation = rows.orientation.data();
-  double* speed = rows.speed.data();
-  double* direction = rows.direction.data();
-  double* x = rows.x.data();
-  double* y = rows.y.data();
-  const double* unit_x = rows.unit_x.data();
-  const double* unit_y = rows.unit_y.data();
-  double* shown_size = rows.shown_size.data();
-  double* shown_angle = rows.shown_angle.data();
+  double* size = rows.column<&Particle::size>().data();
+  double* orientation = rows.column<&Particle::orientation>().data();
+  double* speed = rows.column<&Particle::speed>().data();
+  double* direction = rows.column<&Particle::direction>().data();
+  double* x = rows.column<&Particle::x>().data();
+  double* y = rows.column<&Particle::y>().data();
+  const double* unit_x = rows.column<&Particle::unit_x>().data();
+  const double* unit_y = rows.column<&Particle::unit_y>().data();
+  double* shown_size = rows.column<&Particle::shown_size>().data();
+  double* shown_angle = rows.column<&Particle::shown_angle>().data();
   // A zero increment changes a value only in its first step (-0 + 0 is +0),
   // so with one the loop runs over the rows born since the last step alone:
   // the tail of the table, as rows are in birth order.
@@ -250,9 +252,9 @@ void Particles::advance_steady(Rows& rows, const ParticleType& t, std::size_t n,
   if (t.orientation_relative) turn_all(std::true_type{});
   else turn_all(std::false_type{});
 
-  const int* age = rows.age.data();
-  const int* life = rows.life.data();
-  double* alpha = rows.alpha.data();
+  const int* age = rows.column<&Particle::age>().data();
+  const int* life = rows.column<&Particle::life>().data();
+  double* alpha = rows.column<&Particle::alpha>().data();
   rows.fraction.resize(n);
   double* fraction = rows.fraction.data();
   const double alpha_start = t.alpha_start, alpha_change = t.alpha_end - t.alpha_start;
@@ -264,7 +266,7 @@ void Particles::advance_steady(Rows& rows, const ParticleType& t, std::size_t n,
   // mix() a channel at a time, and only the channels that change: a fade
   // of one channel alone costs that channel only. The fraction lies in 0..1 (age <= life), so the
   // clamp has nothing to do, and a channel the colours share is x + 0 * f = x.
-  Colour* colour = rows.colour.data();
+  Colour* colour = rows.column<&Particle::colour>().data();
   std::fill_n(colour, n, t.colour_start);
   for (int shift : {0, 8, 16}) {
     const int from = static_cast<int>((t.colour_start >> shift) & 255);
@@ -277,21 +279,28 @@ void Particles::advance_steady(Rows& rows, const ParticleType& t, std::size_t n,
 }
 
 void Particles::advance(Rows& r, std::size_t i, const ParticleType& t) {
-  r.size[i] += t.size.increment;
-  r.orientation[i] += t.orientation.increment;
-  r.speed[i] += t.speed.increment;
-  r.direction[i] += t.direction.increment;
-  if (t.gravity != 0) pull(r.speed[i], r.direction[i], t);
-  double heading = r.direction[i] + wiggle(t.direction.wiggle);
-  aim(r.heading[i], r.unit_x[i], r.unit_y[i], heading);
-  double speed = r.speed[i] + wiggle(t.speed.wiggle);
-  r.x[i] += speed * r.unit_x[i];
-  r.y[i] += speed * r.unit_y[i];
-  r.shown_size[i] = r.size[i] + wiggle(t.size.wiggle);
-  r.shown_angle[i] = r.orientation[i] + wiggle(t.orientation.wiggle) + (t.orientation_relative ? heading : 0);
-  double f = static_cast<double>(r.age[i]) / r.life[i];
-  r.alpha[i] = t.alpha_start + (t.alpha_end - t.alpha_start) * f;
-  r.colour[i] = mix(t.colour_start, t.colour_end, f);
+  double& size = r.column<&Particle::size>()[i];
+  double& orientation = r.column<&Particle::orientation>()[i];
+  double& speed = r.column<&Particle::speed>()[i];
+  double& direction = r.column<&Particle::direction>()[i];
+  double& unit_x = r.column<&Particle::unit_x>()[i];
+  double& unit_y = r.column<&Particle::unit_y>()[i];
+  size += t.size.increment;
+  orientation += t.orientation.increment;
+  speed += t.speed.increment;
+  direction += t.direction.increment;
+  if (t.gravity != 0) pull(speed, direction, t);
+  double heading = direction + wiggle(t.direction.wiggle);
+  aim(r.column<&Particle::heading>()[i], unit_x, unit_y, heading);
+  double moved = speed + wiggle(t.speed.wiggle);
+  r.column<&Particle::x>()[i] += moved * unit_x;
+  r.column<&Particle::y>()[i] += moved * unit_y;
+  r.column<&Particle::shown_size>()[i] = size + wiggle(t.size.wiggle);
+  r.column<&Particle::shown_angle>()[i] =
+      orientation + wiggle(t.orientation.wiggle) + (t.orientation_relative ? heading : 0);
+  double f = static_cast<double>(r.column<&Particle::age>()[i]) / r.column<&Particle::life>()[i];
+  r.column<&Particle::alpha>()[i] = t.alpha_start + (t.alpha_end - t.alpha_start) * f;
+  r.column<&Particle::colour>()[i] = mix(t.colour_start, t.colour_end, f);
 }
 
 void Particles::draw(SystemId system, Drawing& drawing) const {
@@ -362,21 +371,23 @@ void Particles::draw_batch(const Rows& rows, bool additive, Drawing& drawing) co
   const ParticleType* only = entry(types_, rows.only_type);
   if (only && only->additive != additive) return;
   const std::size_t n = rows.size_of();
-  const double* x = rows.x.data();
-  const double* y = rows.y.data();
+  const double* x = rows.column<&Particle::x>().data();
+  const double* y = rows.column<&Particle::y>().data();
+  const double* shown_size = rows.column<&Particle::shown_size>().data();
   const Box area = drawing.line_area();
   // Which rows to draw, without a branch; then their numbers, skipping eight
   // rows at a go where none is drawn, as most are not.
-  const Placed placed{rows.age.data(), rows.life.data(), rows.x.data(), rows.y.data(), rows.shown_size.data()};
+  const Placed placed{rows.column<&Particle::age>().data(), rows.column<&Particle::life>().data(), x, y, shown_size};
   // Left uninitialised, for they are written whole: n + 8 so that the last
   // group of eight can be read as one.
   std::unique_ptr<std::uint8_t[]> shows(new std::uint8_t[n + 8]);
   std::fill_n(shows.get() + n, 8, std::uint8_t{0});
+  const auto& type = rows.column<&Particle::type>();
   if (only) {
     mark_shown(placed, n, area, shows.get());
   } else {
     for (std::size_t i = 0; i < n; ++i)
-      shows[i] = shown(placed, i, area) && types_[static_cast<std::size_t>(rows.type[i])]->additive == additive;
+      shows[i] = shown(placed, i, area) && types_[static_cast<std::size_t>(type[i])]->additive == additive;
   }
   std::unique_ptr<std::uint32_t[]> kept(new std::uint32_t[n]);
   std::uint32_t* next = kept.get();
@@ -388,17 +399,22 @@ void Particles::draw_batch(const Rows& rows, bool additive, Drawing& drawing) co
       *next++ = static_cast<std::uint32_t>(i + static_cast<std::size_t>(std::countr_zero(eight) / 8));
   }
   if (next == kept.get()) return;
+  const double* unit_x = rows.column<&Particle::unit_x>().data();
+  const double* unit_y = rows.column<&Particle::unit_y>().data();
+  const double* shown_angle = rows.column<&Particle::shown_angle>().data();
+  const double* heading = rows.column<&Particle::heading>().data();
+  const Colour* colour = rows.column<&Particle::colour>().data();
+  const double* alpha = rows.column<&Particle::alpha>().data();
   std::vector<LineSegment> segments;
   segments.reserve(static_cast<std::size_t>(next - kept.get()));
   for (const std::uint32_t* k = kept.get(); k != next; ++k) {
     std::size_t i = *k;
-    double half = half_length(rows.shown_size[i]);
-    double ux = rows.unit_x[i];
-    double uy = rows.unit_y[i];
-    if (rows.shown_angle[i] != rows.heading[i]) [[unlikely]]
-      turned(rows.shown_angle[i], ux, uy);
-    segments.push_back(
-        {x[i] - half * ux, y[i] - half * uy, x[i] + half * ux, y[i] + half * uy, rows.colour[i], rows.alpha[i]});
+    double half = half_length(shown_size[i]);
+    double ux = unit_x[i];
+    double uy = unit_y[i];
+    if (shown_angle[i] != heading[i]) [[unlikely]]
+      turned(shown_angle[i], ux, uy);
+    segments.push_back({x[i] - half * ux, y[i] - half * uy, x[i] + half * ux, y[i] + half * uy, colour[i], alpha[i]});
   }
   drawing.lines(std::move(segments), additive ? Blend::additive : Blend::normal);
 }
@@ -413,8 +429,11 @@ bool Particles::destroy_type(ParticleTypeId type) {
   for (auto& system : systems_) {
     if (!system) continue;
     Rows& rows = system->rows;
+    auto& ages = rows.column<&Particle::age>();
+    const auto& lives = rows.column<&Particle::life>();
+    const auto& types = rows.column<&Particle::type>();
     for (std::size_t i = 0; i < rows.size_of(); ++i)
-      if (rows.type[i] == type) rows.age[i] = std::max(rows.age[i], rows.life[i]);
+      if (types[i] == type) ages[i] = std::max(ages[i], lives[i]);
     rows.compact();
   }
   for (auto& emitter : emitters_) {
@@ -512,31 +531,11 @@ Particle Particles::born(const ParticleType& t, ParticleTypeId id) {
   return p;
 }
 
-void Particles::Rows::push(const Particle& p) {
+// Out of line, so that a burst's loop keeps the birth itself inline.
+[[gnu::noinline]] void Particles::Rows::push(const Particle& p) {
   ++fresh;
   only_type = size_of() == 0 || p.type == only_type ? p.type : kNoParticleType;
-  type.push_back(p.type);
-  age.push_back(p.age);
-  life.push_back(p.life);
-  x.push_back(p.x);
-  y.push_back(p.y);
-  size.push_back(p.size);
-  orientation.push_back(p.orientation);
-  speed.push_back(p.speed);
-  direction.push_back(p.direction);
-  shown_size.push_back(p.shown_size);
-  shown_angle.push_back(p.shown_angle);
-  heading.push_back(p.heading);
-  unit_x.push_back(p.unit_x);
-  unit_y.push_back(p.unit_y);
-  alpha.push_back(p.alpha);
-  colour.push_back(p.colour);
-}
-
-Particle Particles::Rows::row(std::size_t i) const {
-  return {type[i],        age[i],         life[i],    x[i],       y[i],       size[i],
-          orientation[i], speed[i],       direction[i], shown_size[i], shown_angle[i], heading[i],
-          unit_x[i],      unit_y[i],      alpha[i],   colour[i]};
+  ParticleColumns::push(p);
 }
 
 // Keeps the live rows in their order.
@@ -553,22 +552,7 @@ void Particles::Rows::compact() {
     }
     column.resize(kept);
   };
-  squeeze(type);
-  squeeze(age);
-  squeeze(life);
-  squeeze(x);
-  squeeze(y);
-  squeeze(size);
-  squeeze(orientation);
-  squeeze(speed);
-  squeeze(direction);
-  squeeze(shown_size);
-  squeeze(shown_angle);
-  squeeze(heading);
-  squeeze(unit_x);
-  squeeze(unit_y);
-  squeeze(alpha);
-  squeeze(colour);
+  each(squeeze);
   // The births waiting to be laid out lead to the end of the table.
   std::size_t waiting = 0;
   for (std::size_t k = 0; k < unplaced.size(); ++k) {
@@ -577,7 +561,8 @@ void Particles::Rows::compact() {
   }
   unplaced.resize(waiting);
   dead = 0;
-  bool one = !type.empty() && std::all_of(type.begin(), type.end(), [this](ParticleTypeId t) { return t == type[0]; });
+  const auto& type = column<&Particle::type>();
+  bool one = !type.empty() && std::all_of(type.begin(), type.end(), [&type](ParticleTypeId t) { return t == type[0]; });
   only_type = one ? type[0] : kNoParticleType;
 }
 

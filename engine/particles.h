@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "engine/colour.h"
+#include "engine/particles_columns.h"
 #include "engine/random.h"
 
 namespace engine {
@@ -138,12 +139,12 @@ class Particles {
   // (age == life) until dead rows make up over a quarter of the table, then
   // they all leave in one pass: removing each as it dies would move every
   // row after it in every column, every step.
-  struct Rows {
-    std::vector<ParticleTypeId> type;
-    std::vector<int> age, life;
-    std::vector<double> x, y, size, orientation, speed, direction, shown_size, shown_angle;
-    std::vector<double> heading, unit_x, unit_y, alpha;
-    std::vector<Colour> colour;
+  using ParticleColumns =
+      Columns<Particle, &Particle::type, &Particle::age, &Particle::life, &Particle::x, &Particle::y, &Particle::size,
+              &Particle::orientation, &Particle::speed, &Particle::direction, &Particle::shown_size,
+              &Particle::shown_angle, &Particle::heading, &Particle::unit_x, &Particle::unit_y, &Particle::alpha,
+              &Particle::colour>;
+  struct Rows : ParticleColumns {
     std::vector<double> fraction;  // of life, for the step under way; not a field of the particles
     // Steps whose motion is left for later (see catch_up), and where the
     // births since the first of them lie: the last rows of the table.
@@ -154,10 +155,9 @@ class Particles {
     // The one type of every row, or kNoParticleType once types are mixed.
     ParticleTypeId only_type = kNoParticleType;
 
-    std::size_t size_of() const { return age.size(); }
-    bool live(std::size_t i) const { return age[i] < life[i]; }
+    std::size_t size_of() const { return rows(); }
+    bool live(std::size_t i) const { return column<&Particle::age>()[i] < column<&Particle::life>()[i]; }
     void push(const Particle& p);
-    Particle row(std::size_t i) const;
     void compact();
   };
   struct System {

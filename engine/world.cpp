@@ -65,15 +65,13 @@ Handle World::create(TypeId type, double x, double y) {
   slots_[slot].inst = std::move(made);
   order_.push_back(inst);
   order_events_.push_back(info.events);
-  fresh_.push_back(inst);
+  draw_list_.add(*inst);
   if (by_type_.size() < static_cast<std::size_t>(types_.count())) {
     by_type_.resize(static_cast<std::size_t>(types_.count()));
-    grids_.resize(static_cast<std::size_t>(types_.count()));
-    grid_kept_.resize(static_cast<std::size_t>(types_.count()));
-    grid_epoch_.resize(static_cast<std::size_t>(types_.count()), 1);
+    contacts_.fit(by_type_.size());
   }
   by_type_[static_cast<std::size_t>(type)].push_back(inst);
-  mark_dirty(*inst);
+  contacts_.mark(*inst);
   inst->on_create();
   return inst->handle_;
 }
@@ -89,7 +87,7 @@ void World::destroy(Instance& inst) {
   if (!inst.live_) return;
   inst.live_ = false;
   dead_.push_back(&inst);
-  mark_dirty(inst);
+  contacts_.mark(inst);
   inst.on_destroy();
 }
 
@@ -144,19 +142,19 @@ std::vector<Instance*> World::instances() const {
 void World::deactivate_all_except(const Instance& keep) {
   for (Instance* i : order_)
     if (i->live_ && i != &keep) i->active_ = false;
-  for (auto& e : grid_epoch_) ++e;
+  contacts_.activity_changed();
 }
 
 void World::reactivate_all() {
   for (Instance* i : order_)
     if (i->live_) i->active_ = true;
-  for (auto& e : grid_epoch_) ++e;
+  contacts_.activity_changed();
 }
 
 // Thousands live and a few hundred die each frame: the lists are swept
 // against the dead, in creation order, rather than asking every member.
 void World::reclaim() {
-  refresh_grids();
+  contacts_.refresh();
   if (dead_.empty()) return;
   std::vector<Instance*> dead;
   dead.swap(dead_);
@@ -178,53 +176,15 @@ void World::reclaim() {
     of_type([t](const Instance& i) { return i.type_ == t; });
     sweep(by_type_[static_cast<std::size_t>(t)], gone);
   }
-  of_type([](const Instance& i) { return i.timed_; });
-  sweep(timed_, gone);
-  // Those that died after the draw list was settled are still in it.
-  if (std::any_of(dead.begin(), dead.end(), [](const Instance* i) { return i->in_draw_list_; }))
-    std::erase_if(draw_list_, [](const DrawEntry& e) { return !e.inst->live_; });
-  std::erase_if(fresh_, [](const Instance* i) { return !i->live_; });
+  timers_.drop(dead);
+  draw_list_.drop(dead);
   for (Instance* i : dead) {
     Handle h = i->handle_;
-    grids_[static_cast<std::size_t>(i->type_)].remove(h.slot);
+    contacts_.forget(*i);
     Slot& s = slots_[h.slot];
     s.inst.reset();
     if (++s.generation == 0) s.generation = 1;
     free_slots_.push_back(h.slot);
-  }
-}
-
-// ---- collision -------------------------------------------------------------
-
-void World::mark_dirty(Instance& inst) {
-  if (inst.grid_dirty_) return;
-  inst.grid_dirty_ = true;
-  dirty_.push_back(&inst);
-}
-
-void World::refresh_grids() {
-  for (Instance* i : dirty_) {
-    i->grid_dirty_ = false;
-    if (!grid_kept_[static_cast<std::size_t>(i->type_)]) continue;
-    ++grid_epoch_[static_cast<std::size_t>(i->type_)];
-    SpatialGrid& g = grids_[static_cast<std::size_t>(i->type_)];
-    Shape s = i->shape();
-    if (i->live_ && s.sprite) g.set(i->handle_.slot, i->bounds());
-    else g.remove(i->handle_.slot);
-  }
-  dirty_.clear();
-}
-
-// A type's grid is kept from the first look for that type on: thousands of
-// instances of types that nothing tests against cost nothing to move.
-void World::keep_grid(TypeId type) {
-  auto t = static_cast<std::size_t>(type);
-  if (grid_kept_[t]) return;
-  grid_kept_[t] = true;
-  ++grid_epoch_[t];
-  for (Instance* i : by_type_[t]) {
-    Shape s = i->shape();
-    if (i->live_ && s.sprite) grids_[t].set(i->handle_.slot, i->bounds());
   }
 }
 

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "engine/drawing.h"
-#include "engine/grid.h"
 #include "engine/input.h"
 #include "engine/instance.h"
 #include "engine/particles.h"
@@ -23,6 +22,9 @@
 #include "engine/types.h"
 #include "engine/vars.h"
 #include "engine/view.h"
+#include "engine/world_contact_index.h"
+#include "engine/world_draw_list.h"
+#include "engine/world_timer_list.h"
 
 namespace engine {
 
@@ -131,16 +133,26 @@ class World {
 
   // Collision queries against live, active instances of a type.
   // The first instance of `other` whose mask overlaps self's mask placed at (px, py).
-  Instance* meeting(const Instance& self, double px, double py, TypeId other);
+  Instance* meeting(const Instance& self, double px, double py, TypeId other) {
+    return contacts_.meeting(self, px, py, other);
+  }
   Instance* meeting(const Instance& self, TypeId other) { return meeting(self, self.x(), self.y(), other); }
   // Every such instance, in creation order.
-  std::vector<Instance*> all_meeting(const Instance& self, double px, double py, TypeId other);
+  std::vector<Instance*> all_meeting(const Instance& self, double px, double py, TypeId other) {
+    std::vector<Instance*> out;
+    contacts_.all_meeting(self, px, py, other, out);
+    return out;
+  }
   // The same into `out`, cleared first: a caller that asks every frame keeps its buffer.
-  void all_meeting(const Instance& self, double px, double py, TypeId other, std::vector<Instance*>& out);
+  void all_meeting(const Instance& self, double px, double py, TypeId other, std::vector<Instance*>& out) {
+    contacts_.all_meeting(self, px, py, other, out);
+  }
   // The first instance whose bounding box holds the point.
-  Instance* at_point(double px, double py, TypeId other);
+  Instance* at_point(double px, double py, TypeId other) { return contacts_.at_point(px, py, other); }
   // The first instance (creation order) whose precise mask the segment touches.
-  Instance* on_segment(double x1, double y1, double x2, double y2, TypeId other, const Instance* except = nullptr);
+  Instance* on_segment(double x1, double y1, double x2, double y2, TypeId other, const Instance* except = nullptr) {
+    return contacts_.on_segment(x1, y1, x2, y2, other, except);
+  }
   bool outside_room(const Instance& inst) const;
 
  private:
@@ -155,8 +167,6 @@ class World {
   void leave_room();
   void finish_frame();
   void reclaim();
-  void run_timers();
-  void add_timed(Instance& inst);
   void run_input();
   void run_motion();
   void run_collisions();
@@ -166,17 +176,7 @@ class World {
   void update_particles();
   bool particle_owner_active(SystemId system) const;
 
-  // How far ahead a pass over instances asks for the next ones' memory.
-  static constexpr std::size_t kAhead = 8;
-
-  void mark_dirty(Instance& inst);
-  void refresh_grids();
-  void keep_grid(TypeId type);
-  template <class F>
-  void candidates(TypeId type, const Box& area, F&& f);
   bool blocked_by_solid(Instance& inst);
-  std::uint64_t family_epoch(TypeId type);
-  void touching(Instance& self, Instance::Contacts& kept, TypeId other, std::vector<Instance*>& out);
 
   const Catalogue& art_;
   Services& services_;
@@ -201,28 +201,9 @@ class World {
   // packed list and touches only the instances that have it.
   std::vector<std::uint32_t> order_events_;
   std::vector<std::vector<Instance*>> by_type_;  // per type, creation order
-  std::vector<SpatialGrid> grids_;               // per type
-  std::vector<char> grid_kept_;                  // per type: looked for, so its grid is kept
-  // Per type, moved on whenever a kept grid's member changes, comes, goes or
-  // changes activity: kept contacts hold while their family's sum stays.
-  std::vector<std::uint64_t> grid_epoch_;
-  std::vector<Instance*> dirty_;
-  std::vector<Instance*> timed_;  // those with a timer armed since their last pass, creation order
-  std::vector<Instance*> timed_pass_;
-  std::vector<Instance*> unarmed_;  // found with no timer armed in this frame's pass, creation order
-  struct DrawEntry {
-    double depth;
-    std::uint64_t serial;
-    Instance* inst;
-    bool shown;  // drawn this frame: live, active and visible when the list was settled
-  };
-  std::vector<DrawEntry> draw_list_;  // by depth, deepest first, ties in creation order
-  std::vector<Instance*> fresh_;      // made since the list was last settled, creation order
-  std::vector<DrawEntry> draw_moved_;
-  std::vector<DrawEntry> draw_merged_;
-  std::vector<DrawEntry> draw_now_;
-  void update_draw_list();
-  std::vector<std::uint32_t> keys_scratch_;
+  ContactIndex contacts_{types_, by_type_};
+  TimerList timers_;
+  DrawList draw_list_;
   std::vector<Instance*> hits_scratch_;
   std::vector<Instance*> walls_scratch_;
   std::uint64_t next_serial_ = 1;

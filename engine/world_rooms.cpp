@@ -52,7 +52,7 @@ void World::leave_room() {
     if (i->live_ && !i->persistent) {
       i->live_ = false;
       dead_.push_back(i);
-      mark_dirty(*i);
+      contacts_.mark(*i);
     }
   }
 }

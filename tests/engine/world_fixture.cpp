@@ -57,4 +57,13 @@ void WorldTest::begin(const std::string& room) {
   world.start(room);
 }
 
+std::vector<double> drawn_xs(const RecordingCanvas& c) {
+  std::vector<double> xs;
+  for (const auto& cmd : c.commands()) {
+    if (auto* s = std::get_if<DrawSprite>(&cmd)) xs.push_back(s->x);
+    if (std::get_if<DrawLines>(&cmd)) xs.push_back(-1);
+  }
+  return xs;
+}
+
 }  // namespace engine::testing

@@ -61,6 +61,9 @@ class Probe : public Instance {
 // the outer 4 pixels), "wide" (100 x 10, origin at its left edge).
 Catalogue make_catalogue();
 
+// The x of each sprite drawn, and -1 for each batch of lines, in drawing order.
+std::vector<double> drawn_xs(const RecordingCanvas& c);
+
 class WorldTest {
  public:
   WorldTest();
