@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "tests/engine/short_line.h"
+#include "tests/engine/temp_folder.h"
 
 extern char** environ;
 
@@ -260,12 +261,8 @@ bool empty_dir(const fs::path& p) { return fs::is_directory(p) && fs::is_empty(p
 class RunnerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "lastline-runner-test-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
     for (const char* d : {"cwd", "home", "tmp"}) fs::create_directory(root_ / d);
   }
-  void TearDown() override { fs::remove_all(root_); }
 
   fs::path path(const std::string& name) const { return root_ / name; }
 
@@ -290,7 +287,8 @@ class RunnerTest : public ::testing::Test {
     return slurp(out);
   }
 
-  fs::path root_;
+  TempFolder folder_{"lastline-runner-test"};
+  const fs::path root_ = folder_.path();
   int dumps_ = 0;
 };
 

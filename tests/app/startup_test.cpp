@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "run_error.h"
+#include "tests/engine/temp_folder.h"
 
 namespace {
 
@@ -21,13 +22,9 @@ namespace fs = std::filesystem;
 class StartupTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "lastline-startup-test-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
     default_dir_ = root_ / "default";
     fs::create_directory(default_dir_);
   }
-  void TearDown() override { fs::remove_all(root_); }
 
   fs::path write(const fs::path& path, const std::string& text) const {
     std::ofstream(path, std::ios::binary) << text;
@@ -38,7 +35,8 @@ class StartupTest : public ::testing::Test {
   // folder reads a static.
   static SaveFolder default_folder() { return SaveFolder(default_dir_); }
 
-  fs::path root_;
+  TempFolder folder_{"lastline-startup-test"};
+  const fs::path root_ = folder_.path();
   static inline fs::path default_dir_;
 };
 

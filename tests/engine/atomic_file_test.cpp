@@ -15,6 +15,7 @@
 #include <string>
 
 #include "tests/game/read_only_folder.h"
+#include "tests/engine/temp_folder.h"
 
 namespace engine {
 namespace {
@@ -23,16 +24,10 @@ namespace fs = std::filesystem;
 
 class NamedFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "named_file_test_XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   std::ptrdiff_t entries() const { return std::distance(fs::directory_iterator(dir_), fs::directory_iterator()); }
 
-  fs::path dir_;
+  TempFolder folder_{"named-file-test"};
+  const fs::path dir_ = folder_.path();
 };
 
 std::string slurp(const fs::path& p) {

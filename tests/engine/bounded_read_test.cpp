@@ -1,4 +1,5 @@
 #include "engine/bounded_read.h"
+#include "tests/engine/temp_folder.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -23,16 +24,10 @@ constexpr std::size_t kCap = 100;
 
 class BoundedReadTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "bounded_read_test_XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   fs::path file() const { return dir_ / "file"; }
 
-  fs::path dir_;
+  TempFolder folder_{"bounded-read-test"};
+  const fs::path dir_ = folder_.path();
 };
 
 void put(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }

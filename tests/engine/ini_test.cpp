@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/atomic_file.h"
+#include "tests/engine/temp_folder.h"
 
 namespace engine {
 namespace {
@@ -24,13 +25,6 @@ namespace fs = std::filesystem;
 
 class IniTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "ini_test_XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   fs::path file() const { return dir_ / "save"; }
 
   void put(const std::string& text) const { std::ofstream(file(), std::ios::binary) << text; }
@@ -48,7 +42,8 @@ class IniTest : public ::testing::Test {
     return ini.read_number("save", key, fallback);
   }
 
-  fs::path dir_;
+  TempFolder folder_{"ini-test"};
+  const fs::path dir_ = folder_.path();
 };
 
 TEST_F(IniTest, AwkwardNumbersReadBackExactly) {

@@ -18,6 +18,7 @@
 #include "engine/sdl/services.h"
 #include "font_pictures.h"
 #include "tests/engine/short_line.h"
+#include "tests/engine/temp_folder.h"
 
 namespace {
 
@@ -29,20 +30,17 @@ using engine::sdl::find_on_path;
 class LinkOpenerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "lastline-opener-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
     for (const char* name : {"has", "plain", "none"}) fs::create_directory(root_ / name);
     fs::create_directories(root_ / "folder" / "xdg-open");
     for (const char* name : {"has", "plain"}) std::ofstream(root_ / name / "xdg-open") << "#!/bin/sh\n";
     fs::permissions(root_ / "has" / "xdg-open", fs::perms::owner_all);
     fs::permissions(root_ / "plain" / "xdg-open", fs::perms::owner_read | fs::perms::owner_write);
   }
-  void TearDown() override { fs::remove_all(root_); }
 
   std::string in(const char* name) const { return (root_ / name).string(); }
 
-  fs::path root_;
+  TempFolder folder_{"lastline-opener"};
+  const fs::path root_ = folder_.path();
 };
 
 TEST_F(LinkOpenerTest, FindsTheFirstExecutableFileOfThatNameOnThePath) {

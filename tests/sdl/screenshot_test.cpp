@@ -13,6 +13,7 @@
 
 #include "font_pictures.h"
 #include "sdl_owners.h"
+#include "tests/engine/temp_folder.h"
 
 namespace {
 
@@ -42,19 +43,11 @@ Uint32 colour_at(SDL_Surface* picture, int x, int y) {
 
 class ScreenshotTest : public ::testing::Test {
  protected:
-  ScreenshotTest() {
-    std::string pattern = (fs::temp_directory_path() / "lastline-shot-XXXXXX").string();
-    dir_ = mkdtemp(pattern.data()) ? pattern : "";
-  }
-  ~ScreenshotTest() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-  fs::path dir_;
+  TempFolder folder_{"lastline-shot"};
+  const fs::path dir_ = folder_.path();
 };
 
 TEST_F(ScreenshotTest, KnownSceneIsSavedOpaqueAtScreenSize) {
-  ASSERT_FALSE(dir_.empty());
   std::string png = (dir_ / "scene.png").string();
   std::vector<DrawCommand> scene{DrawRectangle{100, 100, 199, 199, make_colour(255, 0, 0), 1},
                                  DrawText{"any", 300, 50, "Score", kWhite}};
@@ -83,7 +76,6 @@ TEST_F(ScreenshotTest, UnwritablePathIsAReasonNotACrash) {
 // The art may not be painted yet, so the game's own picture is only checked
 // for being there at screen size; a drawn scene is checked above.
 TEST_F(ScreenshotTest, HeadlessRunWithoutADisplaySavesTheLastFrame) {
-  ASSERT_FALSE(dir_.empty());
   fs::path png = dir_ / "last.png";
   std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy '" + std::string(LASTLINE_BINARY) +
                         "' --headless --frames 30 --room showcase --save-dir '" + (dir_ / "save").string() + "' --screenshot '" +
