@@ -81,30 +81,19 @@ class BlobPictures final : public Pictures {
 class SoftSpriteTest : public ::testing::TestWithParam<ScreenState> {
  protected:
   SoftSpriteTest() {
-    SpriteInfo blob;
-    blob.name = "blob";
-    blob.frames = 2;
-    blob.width = 37;
-    blob.height = 23;
-    blob.origin_x = 11;
-    blob.origin_y = 6;
-    blob_ = art_.add_sprite(blob);
-    SpriteInfo veil;
-    veil.name = "veil";
-    veil.frames = 3;
-    veil.width = 300;
-    veil.height = 200;
-    veil.origin_x = 150;
-    veil.origin_y = 100;
-    pictures_.veil = veil_ = art_.add_sprite(veil);
-    SpriteInfo glass;
-    glass.name = "glass";
-    glass.frames = 1;
-    glass.width = 41;
-    glass.height = 9;
-    glass.origin_x = 20;
-    glass.origin_y = 4;
-    pictures_.glass = art_.add_sprite(glass);
+    auto add = [this](const char* name, int frames, int width, int height, double origin_x, double origin_y) {
+      SpriteInfo info;
+      info.name = name;
+      info.frames = frames;
+      info.width = width;
+      info.height = height;
+      info.origin_x = origin_x;
+      info.origin_y = origin_y;
+      return art_.add_sprite(info);
+    };
+    blob_ = add("blob", 2, 37, 23, 11, 6);
+    pictures_.veil = veil_ = add("veil", 3, 300, 200, 150, 100);
+    pictures_.glass = add("glass", 1, 41, 9, 20, 4);
     for (Side* side : {&own_, &sdl_}) {
       side->surface.reset(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888));
       side->target.reset(SDL_CreateSoftwareRenderer(side->surface.get()));
