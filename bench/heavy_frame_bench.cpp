@@ -4,7 +4,9 @@
 // crowd, and all together: simulated (one step, its draw list recorded) and
 // drawn from that list by the software renderer at 800 x 480 with the
 // game's own art. The goals: under 1 ms simulated, under 16 ms drawn (8 ms
-// hoped for).
+// hoped for). A run whose frame lacks what its name stands for (the crowd
+// in view, the drops, a fork, the ring, the flames and their glow discs)
+// reports an error instead of a figure.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -48,12 +50,17 @@ class HeavyFrame {
       world_.input().key_down(game::keys::kFire);
     }
     enemy_ = world_.types().id("object11");
+    fork_ = world_.types().id("objThunder_fork_complex");
     for (int k = 0; k < 300; ++k) step();
   }
 
   // One frame: the crowd kept at 100, a burst every 10 frames so that a
-  // fork always draws, a ring every 20 so that one always grows.
+  // fork always draws, a ring every 20 so that one always grows. The crowd
+  // would kill the hero, and past game over no key reaches his gun: his
+  // lives and health are set back each frame.
   void step() {
+    hero_->hg = 3;
+    game::state(world_).health = 100;
     if (parts_ & kFlames) *hero_->ammo(16) = 14;
     if ((parts_ & kLightning) && frame_ % 10 == 0) {
       engine::Point fork = world_.view().at(400, 20);
@@ -61,6 +68,7 @@ class HeavyFrame {
       world_.create("objThunder_sheet", 0, 0);
     }
     if ((parts_ & kRing) && frame_ % 20 == 0) world_.create("objRipple_1", hero_->x(), hero_->y());
+    forks_ = world_.count(fork_);  // a fork goes in its last draw
     world_.step();
     while (world_.count(enemy_) < 100) world_.create(enemy_, 1900 + world_.random().random(1200), 270);
     ++frame_;
@@ -68,6 +76,10 @@ class HeavyFrame {
 
   const engine::RecordingCanvas& canvas() const { return canvas_; }
   engine::World& world() { return world_; }
+  const game::Hero& hero() const { return *hero_; }
+  unsigned parts() const { return parts_; }
+  // The lightning forks the last frame drew.
+  int forks() const { return forks_; }
 
  private:
   unsigned parts_;
@@ -76,28 +88,76 @@ class HeavyFrame {
   engine::World world_;
   game::Hero* hero_ = nullptr;
   engine::TypeId enemy_ = engine::kNoType;
+  engine::TypeId fork_ = engine::kNoType;
+  int forks_ = 0;
   int frame_ = 0;
 };
 
-void counters(benchmark::State& state, HeavyFrame& f) {
+// What the last frame held of each part.
+struct Workload {
+  int enemies_in_view = 0;
+  int drops = 0;
+  int forks = 0;
+  int rings = 0;
+  int flames = 0;
+  int discs_in_view = 0;
+};
+
+Workload workload(HeavyFrame& f) {
   engine::World& w = f.world();
-  state.counters["instances"] = static_cast<double>(w.instances().size());
-  state.counters["enemies"] = w.count(w.types().id("object11"));
-  state.counters["flames"] = w.count(w.types().id("flame2"));
+  Workload load;
+  const engine::View& view = w.view();
+  w.each("object11", [&](engine::Instance& i) { load.enemies_in_view += i.x() > view.x && i.x() < view.x + view.width; });
   std::vector<engine::SystemId> systems = w.particles().systems();
-  state.counters["drops"] = systems.empty() ? 0 : w.particles().particle_count(systems[0]);
-  state.counters["commands"] = static_cast<double>(f.canvas().commands().size());
-  int discs = 0;
+  load.drops = systems.empty() ? 0 : w.particles().particle_count(systems[0]);
+  load.forks = f.forks();
+  load.rings = w.count(w.types().id("objRipple_1"));
+  load.flames = w.count(w.types().id("flame2"));
   for (const auto& c : f.canvas().commands())
     if (const auto* d = std::get_if<engine::DrawGradientCircle>(&c))
-      discs += d->x + d->radius > 0 && d->x - d->radius < 800 && d->y + d->radius > 0 && d->y - d->radius < 480;
-  state.counters["discs_in_view"] = discs;
+      load.discs_in_view += d->x + d->radius > 0 && d->x - d->radius < 800 && d->y + d->radius > 0 && d->y - d->radius < 480;
+  return load;
+}
+
+// The part of the frame's name its last frame lacked, or null.
+const char* missing(HeavyFrame& f) {
+  Workload load = workload(f);
+  unsigned parts = f.parts();
+  if (f.hero().game_over) return "the hero's game is over";
+  if (load.enemies_in_view < 30) return "no crowd in view";
+  if ((parts & kRain) && load.drops == 0) return "no rain";
+  if ((parts & kLightning) && load.forks == 0) return "no lightning fork";
+  if ((parts & kRing) && load.rings == 0) return "no ring";
+  if ((parts & kFlames) && (load.flames == 0 || load.discs_in_view == 0)) return "no flames or no glow discs in view";
+  return nullptr;
+}
+
+// Fails the run when its frame lost a part, before the timing and after it.
+bool check(benchmark::State& state, HeavyFrame& f) {
+  if (const char* lack = missing(f)) {
+    state.SkipWithError(lack);
+    return false;
+  }
+  return true;
+}
+
+void counters(benchmark::State& state, HeavyFrame& f) {
+  engine::World& w = f.world();
+  Workload load = workload(f);
+  state.counters["instances"] = static_cast<double>(w.instances().size());
+  state.counters["enemies"] = w.count(w.types().id("object11"));
+  state.counters["enemies_in_view"] = load.enemies_in_view;
+  state.counters["flames"] = load.flames;
+  state.counters["drops"] = load.drops;
+  state.counters["commands"] = static_cast<double>(f.canvas().commands().size());
+  state.counters["discs_in_view"] = load.discs_in_view;
 }
 
 void simulate(benchmark::State& state, unsigned parts) {
   HeavyFrame f(parts);
+  if (!check(state, f)) return;
   for (auto _ : state) f.step();
-  counters(state, f);
+  if (check(state, f)) counters(state, f);
 }
 
 struct SurfaceDeleter {
@@ -120,6 +180,7 @@ void draw(benchmark::State& state, unsigned parts) {
     f.step();
     renderer.draw(f.canvas().commands(), f.canvas().surfaces());
   }
+  if (!check(state, f)) return;
   for (auto _ : state) {
     state.PauseTiming();
     f.step();
@@ -127,7 +188,7 @@ void draw(benchmark::State& state, unsigned parts) {
     renderer.draw(f.canvas().commands(), f.canvas().surfaces());
     SDL_RenderFlush(target.get());
   }
-  counters(state, f);
+  if (check(state, f)) counters(state, f);
 }
 
 }  // namespace
