@@ -14,6 +14,7 @@
 #include <variant>
 #include <vector>
 
+#include "bench/workload.h"
 #include "engine/recording_canvas.h"
 #include "engine/sdl/renderer.h"
 #include "engine/services.h"
@@ -59,8 +60,7 @@ class HeavyFrame {
   // would kill the hero, and past game over no key reaches his gun: his
   // lives and health are set back each frame.
   void step() {
-    hero_->hg = 3;
-    game::state(world_).health = 100;
+    bench::keep_hero_alive(world_);
     if (parts_ & kFlames) *hero_->ammo(16) = 14;
     if ((parts_ & kLightning) && frame_ % 10 == 0) {
       engine::Point fork = world_.view().at(400, 20);
@@ -76,7 +76,6 @@ class HeavyFrame {
 
   const engine::RecordingCanvas& canvas() const { return canvas_; }
   engine::World& world() { return world_; }
-  const game::Hero& hero() const { return *hero_; }
   unsigned parts() const { return parts_; }
   // The lightning forks the last frame drew.
   int forks() const { return forks_; }
@@ -123,22 +122,13 @@ Workload workload(HeavyFrame& f) {
 const char* missing(HeavyFrame& f) {
   Workload load = workload(f);
   unsigned parts = f.parts();
-  if (f.hero().game_over) return "the hero's game is over";
+  if (const char* lack = bench::hero_lack(f.world())) return lack;
   if (load.enemies_in_view < 30) return "no crowd in view";
   if ((parts & kRain) && load.drops == 0) return "no rain";
   if ((parts & kLightning) && load.forks == 0) return "no lightning fork";
   if ((parts & kRing) && load.rings == 0) return "no ring";
   if ((parts & kFlames) && (load.flames == 0 || load.discs_in_view == 0)) return "no flames or no glow discs in view";
   return nullptr;
-}
-
-// Fails the run when its frame lost a part, before the timing and after it.
-bool check(benchmark::State& state, HeavyFrame& f) {
-  if (const char* lack = missing(f)) {
-    state.SkipWithError(lack);
-    return false;
-  }
-  return true;
 }
 
 void counters(benchmark::State& state, HeavyFrame& f) {
@@ -155,9 +145,9 @@ void counters(benchmark::State& state, HeavyFrame& f) {
 
 void simulate(benchmark::State& state, unsigned parts) {
   HeavyFrame f(parts);
-  if (!check(state, f)) return;
+  if (!bench::workload_holds(state, missing(f))) return;
   for (auto _ : state) f.step();
-  if (check(state, f)) counters(state, f);
+  if (bench::workload_holds(state, missing(f))) counters(state, f);
 }
 
 struct SurfaceDeleter {
@@ -180,7 +170,7 @@ void draw(benchmark::State& state, unsigned parts) {
     f.step();
     renderer.draw(f.canvas().commands(), f.canvas().surfaces());
   }
-  if (!check(state, f)) return;
+  if (!bench::workload_holds(state, missing(f))) return;
   for (auto _ : state) {
     state.PauseTiming();
     f.step();
@@ -188,7 +178,7 @@ void draw(benchmark::State& state, unsigned parts) {
     renderer.draw(f.canvas().commands(), f.canvas().surfaces());
     SDL_RenderFlush(target.get());
   }
-  if (check(state, f)) counters(state, f);
+  if (bench::workload_holds(state, missing(f))) counters(state, f);
 }
 
 }  // namespace
