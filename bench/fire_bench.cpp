@@ -3,7 +3,8 @@
 // 1 ms. Drawing: a fixed fire-heavy frame of the game (10 burning enemies in
 // view, the f1 stream, the HUD) replayed by the software renderer at 800 x
 // 480, as screenshots draw it; goal under 16 ms. The discs alone are timed
-// too: 100 radius-44 discs, the size of a burning enemy's.
+// too: 100 radius-44 discs, the size of a burning enemy's. A run whose
+// frame lacks its fire (or its hero) fails instead of timing.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -11,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "bench/workload.h"
 #include "engine/recording_canvas.h"
 #include "engine/sdl/renderer.h"
 #include "engine/services.h"
@@ -50,11 +52,24 @@ struct FireGame {
 
   game::combat::Enemy& enemy(engine::Handle h) { return *world.get_as<game::combat::Enemy>(h); }
 
+  int burning(const std::vector<engine::Handle>& enemies) {
+    int burns = 0;
+    for (engine::Handle h : enemies) burns += enemy(h).run == game::combat::states::kBurn;
+    return burns;
+  }
+
+  // What the frame lacks of `burns` burning enemies and the stream, or null.
+  const char* fire_lack(const std::vector<engine::Handle>& enemies, int burns) {
+    if (const char* lack = bench::hero_lack(world)) return lack;
+    if (burning(enemies) < burns) return "too few burning";
+    return world.count(world.types().id("flame2")) == 0 ? "no flames" : nullptr;
+  }
+
   // Keeps the burning ones burning and everyone alive, the gun and the hero
   // topped up, then runs the frame.
   void frame(const std::vector<engine::Handle>& burning, const std::vector<engine::Handle>& all) {
     *hero->ammo(kF1) = 14;
-    game::state(world).health = 100;
+    bench::keep_hero_alive(world);
     for (engine::Handle h : all) enemy(h).gp = 1e6;
     for (engine::Handle h : burning) {
       enemy(h).run = game::combat::states::kBurn;
@@ -79,11 +94,11 @@ void BM_BurningLevelFrame(benchmark::State& state) {
   all = burning;
   for (int k = 0; k < 80; ++k) all.push_back(g.world.create("object11", 1000 + r.random(1350), 270));
   for (int k = 0; k < 120; ++k) g.frame(burning, all);
+  if (!bench::workload_holds(state, g.fire_lack(burning, 20))) return;
   for (auto _ : state) g.frame(burning, all);
+  if (!bench::workload_holds(state, g.fire_lack(burning, 20))) return;
   state.counters["enemies"] = static_cast<double>(all.size());
-  int burns = 0;
-  for (engine::Handle h : all) burns += g.enemy(h).run == game::combat::states::kBurn;
-  state.counters["burning"] = burns;
+  state.counters["burning"] = g.burning(all);
   state.counters["ffl"] = g.world.count(g.world.types().id("ffl"));
   state.counters["flame2"] = g.world.count(g.world.types().id("flame2"));
   state.counters["instances"] = static_cast<double>(g.world.instances().size());
@@ -134,6 +149,7 @@ void BM_FireSceneDrawn(benchmark::State& state) {
       ++discs;
       shown += in_view(*d);
     }
+  if (!bench::workload_holds(state, shown == 0 ? "no glow discs in view" : g.fire_lack(burning, 10))) return;
   SoftTarget screen;
   screen.draw(commands, g.canvas.surfaces());  // paints the pictures once
   for (auto _ : state) screen.draw(commands, g.canvas.surfaces());

@@ -4,7 +4,9 @@
 // crowd, and all together: simulated (one step, its draw list recorded) and
 // drawn from that list by the software renderer at 800 x 480 with the
 // game's own art. The goals: under 1 ms simulated, under 16 ms drawn (8 ms
-// hoped for).
+// hoped for). A run whose frame lacks what its name stands for (the crowd
+// in view, the drops, a fork, the ring, the flames and their glow discs)
+// reports an error instead of a figure.
 //
 // Beside it, the shop's door at its darkest: the hero has stood in it for
 // 41 frames, each of which laid one more fade over the whole view, the last
@@ -16,6 +18,7 @@
 #include <variant>
 #include <vector>
 
+#include "bench/workload.h"
 #include "engine/recording_canvas.h"
 #include "engine/sdl/renderer.h"
 #include "engine/services.h"
@@ -52,12 +55,16 @@ class HeavyFrame {
       world_.input().key_down(game::keys::kFire);
     }
     enemy_ = world_.types().id("object11");
+    fork_ = world_.types().id("objThunder_fork_complex");
     for (int k = 0; k < 300; ++k) step();
   }
 
   // One frame: the crowd kept at 100, a burst every 10 frames so that a
-  // fork always draws, a ring every 20 so that one always grows.
+  // fork always draws, a ring every 20 so that one always grows. The crowd
+  // would kill the hero, and past game over no key reaches his gun: his
+  // lives and health are set back each frame.
   void step() {
+    bench::keep_hero_alive(world_);
     if (parts_ & kFlames) *hero_->ammo(16) = 14;
     if ((parts_ & kLightning) && frame_ % 10 == 0) {
       engine::Point fork = world_.view().at(400, 20);
@@ -65,6 +72,7 @@ class HeavyFrame {
       world_.create("objThunder_sheet", 0, 0);
     }
     if ((parts_ & kRing) && frame_ % 20 == 0) world_.create("objRipple_1", hero_->x(), hero_->y());
+    forks_ = world_.count(fork_);  // a fork goes in its last draw
     world_.step();
     while (world_.count(enemy_) < 100) world_.create(enemy_, 1900 + world_.random().random(1200), 270);
     ++frame_;
@@ -72,6 +80,9 @@ class HeavyFrame {
 
   const engine::RecordingCanvas& canvas() const { return canvas_; }
   engine::World& world() { return world_; }
+  unsigned parts() const { return parts_; }
+  // The lightning forks the last frame drew.
+  int forks() const { return forks_; }
 
  private:
   unsigned parts_;
@@ -80,28 +91,67 @@ class HeavyFrame {
   engine::World world_;
   game::Hero* hero_ = nullptr;
   engine::TypeId enemy_ = engine::kNoType;
+  engine::TypeId fork_ = engine::kNoType;
+  int forks_ = 0;
   int frame_ = 0;
 };
 
-void counters(benchmark::State& state, HeavyFrame& f) {
+// What the last frame held of each part.
+struct Workload {
+  int enemies_in_view = 0;
+  int drops = 0;
+  int forks = 0;
+  int rings = 0;
+  int flames = 0;
+  int discs_in_view = 0;
+};
+
+Workload workload(HeavyFrame& f) {
   engine::World& w = f.world();
-  state.counters["instances"] = static_cast<double>(w.instances().size());
-  state.counters["enemies"] = w.count(w.types().id("object11"));
-  state.counters["flames"] = w.count(w.types().id("flame2"));
+  Workload load;
+  const engine::View& view = w.view();
+  w.each("object11", [&](engine::Instance& i) { load.enemies_in_view += i.x() > view.x && i.x() < view.x + view.width; });
   std::vector<engine::SystemId> systems = w.particles().systems();
-  state.counters["drops"] = systems.empty() ? 0 : w.particles().particle_count(systems[0]);
-  state.counters["commands"] = static_cast<double>(f.canvas().commands().size());
-  int discs = 0;
+  load.drops = systems.empty() ? 0 : w.particles().particle_count(systems[0]);
+  load.forks = f.forks();
+  load.rings = w.count(w.types().id("objRipple_1"));
+  load.flames = w.count(w.types().id("flame2"));
   for (const auto& c : f.canvas().commands())
     if (const auto* d = std::get_if<engine::DrawGradientCircle>(&c))
-      discs += d->x + d->radius > 0 && d->x - d->radius < 800 && d->y + d->radius > 0 && d->y - d->radius < 480;
-  state.counters["discs_in_view"] = discs;
+      load.discs_in_view += d->x + d->radius > 0 && d->x - d->radius < 800 && d->y + d->radius > 0 && d->y - d->radius < 480;
+  return load;
+}
+
+// The part of the frame's name its last frame lacked, or null.
+const char* missing(HeavyFrame& f) {
+  Workload load = workload(f);
+  unsigned parts = f.parts();
+  if (const char* lack = bench::hero_lack(f.world())) return lack;
+  if (load.enemies_in_view < 30) return "no crowd in view";
+  if ((parts & kRain) && load.drops == 0) return "no rain";
+  if ((parts & kLightning) && load.forks == 0) return "no lightning fork";
+  if ((parts & kRing) && load.rings == 0) return "no ring";
+  if ((parts & kFlames) && (load.flames == 0 || load.discs_in_view == 0)) return "no flames or no glow discs in view";
+  return nullptr;
+}
+
+void counters(benchmark::State& state, HeavyFrame& f) {
+  engine::World& w = f.world();
+  Workload load = workload(f);
+  state.counters["instances"] = static_cast<double>(w.instances().size());
+  state.counters["enemies"] = w.count(w.types().id("object11"));
+  state.counters["enemies_in_view"] = load.enemies_in_view;
+  state.counters["flames"] = load.flames;
+  state.counters["drops"] = load.drops;
+  state.counters["commands"] = static_cast<double>(f.canvas().commands().size());
+  state.counters["discs_in_view"] = load.discs_in_view;
 }
 
 void simulate(benchmark::State& state, unsigned parts) {
   HeavyFrame f(parts);
+  if (!bench::workload_holds(state, missing(f))) return;
   for (auto _ : state) f.step();
-  counters(state, f);
+  if (bench::workload_holds(state, missing(f))) counters(state, f);
 }
 
 struct SurfaceDeleter {
@@ -124,6 +174,7 @@ void draw(benchmark::State& state, unsigned parts) {
     f.step();
     renderer.draw(f.canvas().commands(), f.canvas().surfaces());
   }
+  if (!bench::workload_holds(state, missing(f))) return;
   for (auto _ : state) {
     state.PauseTiming();
     f.step();
@@ -131,7 +182,7 @@ void draw(benchmark::State& state, unsigned parts) {
     renderer.draw(f.canvas().commands(), f.canvas().surfaces());
     SDL_RenderFlush(target.get());
   }
-  counters(state, f);
+  if (bench::workload_holds(state, missing(f))) counters(state, f);
 }
 
 // The shop's door: the hero walked onto it and held there until the fades

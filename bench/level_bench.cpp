@@ -1,9 +1,11 @@
 // The cost of one frame of the game room in a heavy moment: level 10, 100
 // live enemies with their corpses, gore from a steady stream of shots, and
 // super mode's 300 companions; and of a crowd of thousands on the hero. The
-// draw phase records its commands; nothing is rendered.
+// draw phase records its commands; nothing is rendered. The hero is kept
+// alive throughout, and a run whose frame lost its workload fails.
 #include <benchmark/benchmark.h>
 
+#include "bench/workload.h"
 #include "engine/recording_canvas.h"
 #include "engine/services.h"
 #include "engine/world.h"
@@ -55,12 +57,22 @@ void BM_Level1Frame(benchmark::State& state) {
     double from = k % 30 == 0 ? side * 150 : 0;
     engine::Instance* shot = world.get(world.create("Cullett", hero->x() + from, hero->y() + 15));
     if (shot) shot->set_motion(360, side * 80);
+    bench::keep_hero_alive(world);
     world.step();
     while (world.count(enemy) < 100) world.create(enemy, 1800 + r.random(1400), 270);
   };
   for (int k = 0; k < 280; ++k) frame(k);
+  engine::TypeId companion = world.types().id("sup");
+  engine::TypeId gore = world.types().id("objClassicGore1");
+  auto lack = [&]() -> const char* {
+    if (const char* hero_lacks = bench::hero_lack(world)) return hero_lacks;
+    if (world.count(companion) == 0) return "no companions";
+    return world.count(gore) == 0 ? "no gore" : nullptr;
+  };
+  if (!bench::workload_holds(state, lack())) return;
   int k = 0;
   for (auto _ : state) frame(k++);
+  if (!bench::workload_holds(state, lack())) return;
   state.counters["instances"] = static_cast<double>(world.instances().size());
   state.counters["companions"] = world.count(world.types().id("sup"));
   state.counters["corpses"] = world.count(world.types().id("object55d"));
@@ -101,11 +113,20 @@ void BM_RunningFire(benchmark::State& state) {
       input.key_down(turn);
       arrow = turn;
     }
+    bench::keep_hero_alive(world);
     world.step();
     while (world.count(enemy) < 100) world.create(enemy, 1500 + r.random(2000), 270);
   };
   for (int k = 0; k < 200; ++k) frame();
+  engine::TypeId gore = world.types().id("objClassicGore1");
+  auto lack = [&]() -> const char* {
+    if (const char* hero_lacks = bench::hero_lack(world)) return hero_lacks;
+    return world.count(gore) == 0 ? "no gore" : nullptr;
+  };
+  if (!bench::workload_holds(state, lack())) return;
+  double start_x = hero->x();
   for (auto _ : state) frame();
+  if (!bench::workload_holds(state, hero->x() == start_x ? "the hero stood still" : lack())) return;
   state.counters["enemies"] = world.count(enemy);
   state.counters["instances"] = static_cast<double>(world.instances().size());
   state.counters["gore"] = world.count(world.types().id("objClassicGore1"));
@@ -123,9 +144,20 @@ void BM_Crowd(benchmark::State& state) {
   hero->set_position(3000, 260);
   engine::Random& r = world.random();
   for (int k = 0; k < state.range(0); ++k) world.create("object11", 2900 + r.random(200), 270);
-  for (int k = 0; k < 60; ++k) world.step();
-  for (auto _ : state) world.step();
-  state.counters["enemies"] = world.count(world.types().id("object11"));
+  auto frame = [&] {
+    bench::keep_hero_alive(world);
+    world.step();
+  };
+  engine::TypeId enemy = world.types().id("object11");
+  auto lack = [&]() -> const char* {
+    if (const char* hero_lacks = bench::hero_lack(world)) return hero_lacks;
+    return world.count(enemy) < state.range(0) ? "the crowd thinned" : nullptr;
+  };
+  for (int k = 0; k < 60; ++k) frame();
+  if (!bench::workload_holds(state, lack())) return;
+  for (auto _ : state) frame();
+  if (!bench::workload_holds(state, lack())) return;
+  state.counters["enemies"] = world.count(enemy);
   state.counters["instances"] = static_cast<double>(world.instances().size());
 }
 BENCHMARK(BM_Crowd)->Arg(1000)->Arg(2000)->Arg(5000)->Unit(benchmark::kMicrosecond)->Iterations(30);

@@ -4,12 +4,14 @@
 // (each drop ages, speeds up, moves and fades; a drop that reaches its life
 // is born again in place, from the same band, with the same draws), the
 // floor the particle system is measured against. Counters: drops a second.
+// A run without drops fails instead of timing an empty loop.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <numbers>
 #include <vector>
 
+#include "bench/workload.h"
 #include "engine/colour.h"
 #include "engine/drawing.h"
 #include "engine/particles.h"
@@ -35,6 +37,7 @@ struct Level {
     rain = world.particles().systems().at(0);
     for (int k = 0; k < 200; ++k) world.particles().update(rain);
   }
+  const char* lack() { return world.particles().particle_count(rain) == 0 ? "no rain" : nullptr; }
   engine::RecordingCanvas canvas;
   engine::RecordingServices services;
   engine::World world;
@@ -47,6 +50,7 @@ void count_drops(benchmark::State& state, std::int64_t drops) {
 
 void BM_RainUpdate(benchmark::State& state) {
   Level level;
+  if (!bench::workload_holds(state, level.lack())) return;
   engine::Particles& p = level.world.particles();
   std::int64_t drops = 0;
   for (auto _ : state) {
@@ -59,6 +63,7 @@ BENCHMARK(BM_RainUpdate)->Unit(benchmark::kMicrosecond);
 
 void BM_RainUpdateAndDraw(benchmark::State& state) {
   Level level;
+  if (!bench::workload_holds(state, level.lack())) return;
   engine::Particles& p = level.world.particles();
   engine::Drawing drawing(level.canvas, assets().catalogue);
   std::int64_t drops = 0;
@@ -163,6 +168,7 @@ class TightRain {
 
 void BM_RainTightLoop(benchmark::State& state) {
   Level level;
+  if (!bench::workload_holds(state, level.lack())) return;
   engine::Particles& p = level.world.particles();
   int drops = p.particle_count(level.rain);
   TightRain tight(*p.type(p.particles(level.rain)[0].type), drops);

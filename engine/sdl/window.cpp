@@ -1,9 +1,12 @@
 #include "engine/sdl/window.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <stdexcept>
+#include <thread>
 
+#include "engine/frame_pacer.h"
 #include "engine/sdl/frame_copy.h"
 #include "engine/sdl/input_map.h"
 #include "engine/sdl/room_pictures.h"
@@ -55,16 +58,14 @@ class Loop {
   }
 
   void run() {
-    Uint64 last = SDL_GetPerformanceCounter();
-    double owed = step_seconds();  // the first frame comes at once
+    pacer_.due_now();  // the first frame comes at once
     while (!finished()) {
       poll();
       window_.fit_to_frame();
       if (finished()) break;
       if (window_.paused()) {
         wait_while_paused();
-        last = SDL_GetPerformanceCounter();
-        owed = 0;
+        pacer_.due_in(period());
         continue;
       }
       if (held_) {
@@ -75,35 +76,29 @@ class Loop {
           held_ = false;
           show();
           present();
-          last = SDL_GetPerformanceCounter();
-          owed = 0;
+          pacer_.due_in(period());
         }
         continue;
       }
-      Uint64 now = SDL_GetPerformanceCounter();
-      owed += double(now - last) / double(SDL_GetPerformanceFrequency());
-      last = now;
+      int due = pacer_.take_due(period());
       int steps = 0;
-      while (owed >= step_seconds() && steps < kMaxCatchUp && !finished() && !held_) {
-        owed -= step_seconds();
+      while (steps < due && !finished() && !held_) {
         step();
         ++steps;
       }
-      if (owed >= step_seconds()) owed = 0;  // too far behind: skip ahead rather than race
       if (held_) continue;
-      if (steps > 0)
-        present();
-      else
-        idle(step_seconds() - owed);
+      if (steps > 0) present();
+      idle();
     }
   }
 
  private:
   bool finished() const { return quit_ || world_.ended() || (options_.frames && frames_ >= *options_.frames); }
 
-  double step_seconds() const {
+  FramePacer::Duration period() const {
     double fps = world_.fps();
-    return 1.0 / (fps > 0 ? fps : kFallbackFps);
+    std::chrono::duration<double> seconds(1.0 / (fps > 0 ? fps : kFallbackFps));
+    return std::chrono::round<FramePacer::Duration>(seconds);
   }
 
   void poll() {
@@ -155,20 +150,19 @@ class Loop {
     renderer_.draw(canvas_.commands(), canvas_.surfaces());
   }
 
-  // Spare time before the next step paints what the room's instances show next.
-  void idle(double seconds) {
-    if (coming_.done())
-      sleep(seconds);
-    else
-      coming_.prepare(renderer_.pictures(), std::min(kPaintSlice, seconds));
+  // Spare time before the next step paints what the room's instances show
+  // next; with nothing to paint the loop sleeps to the next step, the one
+  // look at the window's events coming after it.
+  void idle() {
+    if (coming_.done()) {
+      std::this_thread::sleep_until(pacer_.deadline());
+      return;
+    }
+    std::chrono::duration<double> left = pacer_.deadline() - pacer_.now();
+    if (left.count() > 0) coming_.prepare(renderer_.pictures(), std::min(kPaintSlice, left.count()));
   }
 
   void present() { window_.present(); }
-
-  static void sleep(double seconds) {
-    auto ms = static_cast<Uint32>(std::floor(seconds * 1000));
-    if (ms > 0) SDL_Delay(ms);
-  }
 
   Window& window_;
   World& world_;
@@ -176,6 +170,7 @@ class Loop {
   Renderer& renderer_;
   const LoopOptions& options_;
   InputMapper input_;
+  FramePacer pacer_{kMaxCatchUp};
   std::uint64_t frames_ = 0;
   bool quit_ = false;
   std::uint64_t rooms_seen_ = 0;
