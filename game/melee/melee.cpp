@@ -86,7 +86,7 @@ void register_melee(engine::World& world) {
         object_of_row<MeleeObject>(row.object, row, {.parent = type_names::kMelees, .depth = depths::kHero, .visible = false, .persistent = true});
     if (row.chain != Chain::none) {
       def.sprite = "spr_" + std::string(row.object);
-      def.vars.add("com", &MeleeObject::com);
+      def.vars.add(type_names::kFistChain, &MeleeObject::com);
     }
     types.add(def);
   }
