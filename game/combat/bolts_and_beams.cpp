@@ -8,6 +8,7 @@
 #include "game/combat/enemy.h"
 #include "game/common/depths.h"
 #include "game/common/hero.h"
+#include "game/common/hitter_names.h"
 #include "game/common/object.h"
 
 namespace game::combat {
@@ -39,20 +40,22 @@ std::shared_ptr<const StunnedIds> stunned_ids(engine::TypeRegistry& types, const
 
 // name, sprite, enemies hurt, hit points a step
 const std::array<StunRow, 3>& bolt_rows() {
+  using namespace hitter_names;
   static const std::array<StunRow, 3> rows{{
-      {"molnia1", "molniam1", {"object11", "inog", "inoo"}, 5},
-      {"molnia2", "molniam2", {"object11", "inog", "inoo"}, 10},
-      {"molnia3", "molniam3", {"object11", "inog", "inoo"}, 15},
+      {kMolnia1, "molniam1", {"object11", "inog", "inoo"}, 5},
+      {kMolnia2, "molniam2", {"object11", "inog", "inoo"}, 10},
+      {kMolnia3, "molniam3", {"object11", "inog", "inoo"}, 15},
   }};
   return rows;
 }
 
 // ..., the counter spent, the scale it starts with
 const std::array<StunRow, 3>& beam_rows() {
+  using namespace hitter_names;
   static const std::array<StunRow, 3> rows{{
-      {"lazerl", "spr_lazerl", {"object11", "inog", "inoo"}, 15, 22, -1},
-      {"lazerm2", "spr_lazerm2", {"object11", "inog", "inoo"}, 25, 23, 1},
-      {"lazerm3", "spr_lazerm3", {"object11", "inoo", "inog"}, 60, 24, 1},
+      {kLazerl, "spr_lazerl", {"object11", "inog", "inoo"}, 15, 22, -1},
+      {kLazerm2, "spr_lazerm2", {"object11", "inog", "inoo"}, 25, 23, 1},
+      {kLazerm3, "spr_lazerm3", {"object11", "inoo", "inog"}, 60, 24, 1},
   }};
   return rows;
 }

@@ -3,6 +3,7 @@
 #include "game/combat/combat.h"
 #include "game/combat/enemy.h"
 #include "game/common/depths.h"
+#include "game/common/hitter_names.h"
 #include "game/common/object.h"
 #include "game/common/state.h"
 
@@ -23,19 +24,20 @@ constexpr double kBoxLife = 5;
 
 // name, sprite, lifetime, pulse, unmirrored, shakes the view
 const std::vector<BoxRow>& box_rows() {
+  using namespace hitter_names;
   static const std::vector<BoxRow> rows{
-      {"pl1", "spr_pl1", 2, true, false, false},
-      {"pl2", "spr_pl2", 2, true, false, false},
-      {"pl3", "spr_pl3", 2, true, false, false},
-      {"ud1", "spr_ud1", 5, false, false, false},
-      {"ud2", "spr_ud2", kBoxLife, false, false, false},
-      {"ud3", "spr_ud3", kBoxLife, false, false, false},
-      {"ud4", "spr_ud4", kBoxLife, false, false, false},
-      {"ud5", "spr_ud5", 2, false, true, false},
-      {"ud6", "spr_ud6", kBoxLife, false, false, false},
-      {"ud7", "spr_ud7", kBoxLife, false, false, false},
-      {"ud8", "spr_ud8", kBoxLife, false, false, false},
-      {"ud9", "spr_ud9", 5, false, false, true},
+      {kPl1, "spr_pl1", 2, true, false, false},
+      {kPl2, "spr_pl2", 2, true, false, false},
+      {kPl3, "spr_pl3", 2, true, false, false},
+      {kUd1, "spr_ud1", 5, false, false, false},
+      {kUd2, "spr_ud2", kBoxLife, false, false, false},
+      {kUd3, "spr_ud3", kBoxLife, false, false, false},
+      {kUd4, "spr_ud4", kBoxLife, false, false, false},
+      {kUd5, "spr_ud5", 2, false, true, false},
+      {kUd6, "spr_ud6", kBoxLife, false, false, false},
+      {kUd7, "spr_ud7", kBoxLife, false, false, false},
+      {kUd8, "spr_ud8", kBoxLife, false, false, false},
+      {kUd9, "spr_ud9", 5, false, false, true},
   };
   return rows;
 }

@@ -9,6 +9,7 @@
 #include "game/combat/enemy_hits.h"
 #include "game/combat/spawner.h"
 #include "game/common/depths.h"
+#include "game/common/enemy_states.h"
 #include "game/common/hero.h"
 #include "game/common/object.h"
 #include "game/common/state.h"
@@ -208,7 +209,7 @@ void register_enemies(engine::World& world) {
   auto ids = resolved_ids<EnemyIds>(world.types());
   for (const EnemyKind& k : enemy_kinds()) {
     engine::TypeDef def = object_of_row<Enemy>(k.object, k, ids, {.sprite = k.sprites->rise, .depth = depths::kEnemy});
-    def.vars.add("gp", &Enemy::gp).add("run", &Enemy::run).add("stt", &Enemy::stt);
+    def.vars.add("gp", &Enemy::gp).add(enemy_states::kRunVar, &Enemy::run).add(enemy_states::kSttVar, &Enemy::stt);
     world.types().add(def);
   }
   register_corpses(world);

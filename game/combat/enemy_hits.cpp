@@ -1,6 +1,7 @@
 #include "game/combat/enemy_hits.h"
 
 #include "engine/world.h"
+#include "game/common/hitter_names.h"
 
 namespace game::combat {
 
@@ -47,21 +48,22 @@ void land(Enemy& enemy, const HitTest& test, double damage) {
 // only makes an object11 flinch here; its 45 come from the shot's own step.
 // The ino3 kind takes the Bullet unguarded, in every end step of meeting.
 const std::vector<HitTest>& melee_and_shot_tests() {
+  using namespace hitter_names;
   static const std::vector<HitTest> tests{
-      box("ud6"),
-      box("ud9"),
-      box("ud7"),
-      box("ud3"),
-      box("ud4"),
-      box("ud8"),
-      box("ud3"),
-      box("ud2"),
-      {"ud5", Guard::walk_or_attack, states::kKnockback, kLongKnockback, 3, all(25)},
-      {"ud1", Guard::walk_or_attack, states::kShove, std::nullopt, 3, all(25)},
-      shot("Bullet", {0, 5, 25, 25, std::nullopt}),
-      {"Bullet", Guard::none, std::nullopt, std::nullopt, 0, ino3_kind_only(35)},
-      shot("Cullett", {30, 30, 25, 30, 30}),
-      shot("Mullet1", {15, 15, 25, 15, 15}),
+      box(kUd6),
+      box(kUd9),
+      box(kUd7),
+      box(kUd3),
+      box(kUd4),
+      box(kUd8),
+      box(kUd3),
+      box(kUd2),
+      {kUd5, Guard::walk_or_attack, states::kKnockback, kLongKnockback, 3, all(25)},
+      {kUd1, Guard::walk_or_attack, states::kShove, std::nullopt, 3, all(25)},
+      shot(kBullet, {0, 5, 25, 25, std::nullopt}),
+      {kBullet, Guard::none, std::nullopt, std::nullopt, 0, ino3_kind_only(35)},
+      shot(kCullett, {30, 30, 25, 30, 30}),
+      shot(kMullet1, {15, 15, 25, 15, 15}),
   };
   return tests;
 }
@@ -69,11 +71,12 @@ const std::vector<HitTest>& melee_and_shot_tests() {
 // Fire barely harms an object11 through flame2 and perg, and the tinted
 // inog and inoo resist every flame; perg, unguarded, burns on while it lasts.
 const std::vector<HitTest>& flame_tests() {
+  using namespace hitter_names;
   static const std::vector<HitTest> tests{
-      flame("flame2", Guard::walk, {1, 70, 10, 70, 70}),
-      flame("flame3", Guard::walk, {150, 150, 10, 150, 150}),
-      flame("perg", Guard::none, {1, 40, std::nullopt, 40, 40}),
-      flame("flame1", Guard::walk, {35, 35, 1, 35, 35}),
+      flame(kFlame2, Guard::walk, {1, 70, 10, 70, 70}),
+      flame(kFlame3, Guard::walk, {150, 150, 10, 150, 150}),
+      flame(kFireBlob, Guard::none, {1, 40, std::nullopt, 40, 40}),
+      flame(kFlame1, Guard::walk, {35, 35, 1, 35, 35}),
   };
   return tests;
 }

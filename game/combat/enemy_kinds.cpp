@@ -41,7 +41,7 @@ EnemyKind ino2_kind(const char* object, engine::Colour tint, double walk_speed, 
           .sprites = &kIno2, .tint = tint, .start_animation = 1, .walk = {walk_speed, 1},
           .flinch_animation = 3, .attack_animation = 2, .burn_animation = 3, .stun_animation = -3,
           .retreats = true, .retreat_speed = 4, .retreat_push = {push_speed, 1},
-          .knockback = knockback, .shove = {4, 1}, .contact = contact, .target = "person", .corpse = "object56d",
+          .knockback = knockback, .shove = {4, 1}, .contact = contact, .target = type_names::kHero, .corpse = "object56d",
           .hit_points = kLatePoints, .reward = {5, {}}};
 }
 
@@ -50,7 +50,7 @@ EnemyKind ino3_kind(const char* object, engine::Colour tint, double walk_speed, 
           .sprites = &kIno3, .tint = tint, .start_animation = 1, .walk = {walk_speed, 1.5},
           .flinch_animation = 2, .attack_animation = 3, .burn_animation = 3, .stun_animation = -3,
           .retreats = true, .retreat_speed = 4, .retreat_push = {5, 1}, .knockback = {5, 1}, .shove = {4, 1},
-          .contact = Contact::overlap, .target = "person", .corpse = corpse, .hit_points = kLatePoints,
+          .contact = Contact::overlap, .target = type_names::kHero, .corpse = corpse, .hit_points = kLatePoints,
           .reward = {5, {}}};
 }
 
@@ -60,7 +60,7 @@ std::array<EnemyKind, 10> make_kinds() {
        .sprites = &kInoL, .tint = kWhite, .start_animation = 0.5, .walk = {2, 0.5},
        .flinch_animation = 1, .attack_animation = 1, .burn_animation = 1.5, .stun_animation = -1.5,
        .retreats = true, .retreat_speed = 2, .retreat_push = {5, 0.5}, .knockback = {10, 0.5}, .shove = {2, 0.5},
-       .contact = Contact::point, .target = "person", .corpse = "object55d", .hit_points = kObject11Points,
+       .contact = Contact::point, .target = type_names::kHero, .corpse = "object55d", .hit_points = kObject11Points,
        .reward = kObject11Reward},
       // The title demo's enemy chases the demo hero and pays nothing.
       {.object = "object182", .group = EnemyGroup::object182,
@@ -72,12 +72,12 @@ std::array<EnemyKind, 10> make_kinds() {
        .sprites = &kInoL, .tint = kRed, .start_animation = 1, .walk = {10, 1.5},
        .flinch_animation = 2, .attack_animation = 2, .burn_animation = 3, .stun_animation = -3, .retreats = true,
        .retreat_speed = 4, .retreat_push = {10, 1}, .knockback = {20, 1}, .shove = {4, 1}, .contact = Contact::point,
-       .target = "person", .corpse = "object55d", .hit_points = kInogPoints, .reward = {20, {}}},
+       .target = type_names::kHero, .corpse = "object55d", .hit_points = kInogPoints, .reward = {20, {}}},
       {.object = enemy_states::kInoo, .group = EnemyGroup::inog_inoo,
        .sprites = &kInoL, .tint = kBlue, .start_animation = 1, .walk = {2, 0.3},
        .flinch_animation = 2, .attack_animation = 2, .burn_animation = 3, .stun_animation = -3, .retreats = true,
        .retreat_speed = 4, .retreat_push = {10, 1}, .knockback = {20, 1}, .shove = {4, 1}, .contact = Contact::point,
-       .target = "person", .corpse = "object55d", .hit_points = kInooPoints, .reward = {60, {}}},
+       .target = type_names::kHero, .corpse = "object55d", .hit_points = kInooPoints, .reward = {60, {}}},
       // ino22 and ino23 are not moved by a knockback: they stand and show it.
       ino2_kind("ino2", kWhite, 4, 5, {5, 2}, Contact::overlap),
       ino2_kind("ino22", kRed, 8, 10, {0, 2}, Contact::overlap),

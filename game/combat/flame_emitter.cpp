@@ -3,6 +3,7 @@
 #include "engine/real.h"
 #include "game/common/flame_emission.h"
 #include "game/common/hero.h"
+#include "game/common/hitter_names.h"
 #include "game/common/keys.h"
 #include "game/common/object.h"
 #include "game/common/state.h"
@@ -42,8 +43,8 @@ class FlameEmitter : public engine::Instance {
 }  // namespace
 
 void register_flame_emitter(engine::World& world) {
-  engine::TypeDef def = object<FlameEmitter>("fd", {.visible = false});
-  def.vars.add("fire", &FlameEmitter::fire);
+  engine::TypeDef def = object<FlameEmitter>(hitter_names::kFlameEmitter, {.visible = false});
+  def.vars.add(hitter_names::kEmitterFire, &FlameEmitter::fire);
   world.types().add(def);
 }
 

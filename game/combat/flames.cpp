@@ -7,6 +7,7 @@
 #include "game/common/depths.h"
 #include "game/common/glow_disc.h"
 #include "game/common/hero.h"
+#include "game/common/hitter_names.h"
 #include "game/common/object.h"
 #include "game/common/state.h"
 
@@ -35,10 +36,11 @@ double random(engine::Instance& i, double n) { return i.world().random().random(
 
 // name, mask, index, speed facing right, facing left, own speed, lifetime
 const std::vector<FlameRow>& flame_rows() {
+  using namespace hitter_names;
   static const std::vector<FlameRow> rows{
-      {"flame2", "spr_flame2", 0, 5, 5, 4, 90},
-      {"flame1", "spr_flame1", 6, 1, 1, 1, 90},
-      {"flame3", "spr_flame3", 4, 10, 15, 4, std::nullopt},
+      {kFlame2, "spr_flame2", 0, 5, 5, 4, 90},
+      {kFlame1, "spr_flame1", 6, 1, 1, 1, 90},
+      {kFlame3, "spr_flame3", 4, 10, 15, 4, std::nullopt},
   };
   return rows;
 }
@@ -79,9 +81,10 @@ void Flame::on_draw(engine::Drawing& d) {
 
 // name, sprite, radius
 const std::vector<RisingDiscRow>& rising_disc_rows() {
+  using namespace hitter_names;
   static const std::vector<RisingDiscRow> rows{
       {"ffl", "spr_ffl", 44},
-      {"perg", "spr_perg", 54},
+      {kFireBlob, "spr_perg", 54},
   };
   return rows;
 }

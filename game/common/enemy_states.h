@@ -15,6 +15,10 @@ inline constexpr const char* kInog = "inog";
 inline constexpr const char* kInoo = "inoo";
 inline constexpr const char* kAttackSprite = "sprite131t";
 
+// The names combat registers the two variables under.
+inline constexpr const char* kRunVar = "run";
+inline constexpr const char* kSttVar = "stt";
+
 // `run`
 inline constexpr double kHold = 0;
 inline constexpr double kWalk = 1;

@@ -4,6 +4,7 @@
 #include "engine/real.h"
 #include "engine/world.h"
 #include "game/common/hero.h"
+#include "game/common/hitter_names.h"
 #include "game/firearms/frame.h"
 
 namespace game::firearms {
@@ -11,7 +12,7 @@ namespace game::firearms {
 namespace {
 
 constexpr double kFarBolt = 1300;  // left of the hero; the bolt reaches back to him
-constexpr const char* kFarBoltObject = "molnia1";
+constexpr const char* kFarBoltObject = hitter_names::kMolnia1;
 // The two blocks share nothing; d3 runs the hero's first.
 constexpr int kHeroSideFirst = 3;
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "game/common/depths.h"
+#include "game/common/hitter_names.h"
 #include "game/common/object.h"
 #include "game/common/type_names.h"
 #include "game/firearms/frame.h"
@@ -10,6 +11,8 @@
 namespace game::firearms {
 
 namespace {
+
+using namespace hitter_names;
 
 // The start offsets are polar offsets taken at the hero's motion direction
 // 0: 4.358 = 50 sin 5, 6.101 = 70 sin 5, 15.628 = 90 sin 10, 12.941 = 50 sin 15,
@@ -62,13 +65,13 @@ constexpr FireAnimation kAutomaticFire{3, true, 0.5, true, 0.7};
 constexpr FireAnimation kSecondAutomaticFire{2, false, 2, true, std::nullopt};
 
 constexpr Firing kThirdAutomatic = [] {
-  Firing f = shot(Trigger::held, 0.5, "Cullet2", 54.723);
+  Firing f = shot(Trigger::held, 0.5, kCullet2, 54.723);
   f.press_stops_fast = true;
   return f;
 }();
 
 constexpr Firing kFirstPiercing = [] {
-  Firing f = shot(Trigger::held, 0.5, "pulazz", -49.240, Cooldown::never_resets, false);
+  Firing f = shot(Trigger::held, 0.5, kPulazz, -49.240, Cooldown::never_resets, false);
   f.holds_fire_pose = true;
   return f;
 }();
@@ -76,32 +79,32 @@ constexpr Firing kFirstPiercing = [] {
 using T = Trigger;
 
 const std::array<FirearmRow, kFirearms> kRows{{
-    {1, 1, {"PshR", "PshRR"}, kFirstPistol, shot(T::press, 0.4, "Bullet", 4.358)},
-    {2, 1, {"sprite70sh", "sprite71sh"}, kPistol, shot(T::press, 0.7, "Bullet2", 6.101)},
-    {3, 1, {"sprite73sh", "sprite72sh"}, kThirdPistol, shot(T::press, 0.4, "Bullet3", 6.101)},
-    {4, 1, {"sprite74sh", "sprite77sh", kHeavyFire}, kFirstHeavy, shot(T::press, 0.1, "Mullet1", 4.358)},
-    {5, 1, {"sprite75sh", "sprite78sh", kHeavyFire}, kHeavy, shot(T::press, 0.1, "Mullet2", 15.628)},
-    {6, 1, {"sprite76sh", "sprite79sh", kHeavyFire}, kGun, shot(T::press, 0.1, "Mullet3", 12.941)},
-    {7, 1, {"sprite82sh", "sprite106sh", kAutomaticFire}, kGun, shot(T::held, 0.5, "Cullett", 15)},
-    {8, 1, {"sprite81sh", "sprite104sh", kSecondAutomaticFire}, kGun, shot(T::held, 0.5, "Cullet3", 4.358)},
+    {1, 1, {"PshR", "PshRR"}, kFirstPistol, shot(T::press, 0.4, kBullet, 4.358)},
+    {2, 1, {"sprite70sh", "sprite71sh"}, kPistol, shot(T::press, 0.7, kBullet2, 6.101)},
+    {3, 1, {"sprite73sh", "sprite72sh"}, kThirdPistol, shot(T::press, 0.4, kBullet3, 6.101)},
+    {4, 1, {"sprite74sh", "sprite77sh", kHeavyFire}, kFirstHeavy, shot(T::press, 0.1, kMullet1, 4.358)},
+    {5, 1, {"sprite75sh", "sprite78sh", kHeavyFire}, kHeavy, shot(T::press, 0.1, kMullet2, 15.628)},
+    {6, 1, {"sprite76sh", "sprite79sh", kHeavyFire}, kGun, shot(T::press, 0.1, kMullet3, 12.941)},
+    {7, 1, {"sprite82sh", "sprite106sh", kAutomaticFire}, kGun, shot(T::held, 0.5, kCullett, 15)},
+    {8, 1, {"sprite81sh", "sprite104sh", kSecondAutomaticFire}, kGun, shot(T::held, 0.5, kCullet3, 4.358)},
     // c3 shows one fire sprite, standing or running, and lists c1's run-fire sprite.
     {9, 1, {"sprite80sh", "sprite80sh", kAutomaticFire, "sprite106sh"}, kGun, kThirdAutomatic},
     {10, 1, {"Z11R", "w"}, kFastStanding, kFirstPiercing},
-    {11, 1, {nullptr, nullptr}, kFastStanding, shot(T::held, 0.5, "pulaZ", 4.358)},
-    {12, 1, {nullptr, nullptr}, kThirdPiercing, shot(T::held, 1, "pula2", 4.358)},
-    {13, 1, {nullptr, nullptr}, kFastStanding, box("pl1", kBoxNear, kBoxNearLeft)},
-    {14, 1, {nullptr, nullptr}, kFastStanding, box("pl2", {107.246, 0}, {-344.683, 0})},
-    {15, 1, {nullptr, nullptr}, kFastStanding, box("pl3", kBoxNear, kBoxNearLeft)},
-    {16, 0.1, {nullptr, nullptr}, kFastStanding, flame("flame2")},
-    {17, 0.1, {nullptr, nullptr}, kFastStanding, flame("flame1")},
-    {18, 0.1, {nullptr, nullptr}, kFastStanding, flame("flame3")},
-    {19, 0.1, {nullptr, nullptr}, kFastStanding, bolt("molnia1", 0.3)},
-    {20, 0.1, {nullptr, nullptr}, kFastStanding, bolt("molnia2", 0.3)},
-    {21, 0.1, {nullptr, nullptr}, kFastStanding, bolt("molnia3", 0.7)},
+    {11, 1, {nullptr, nullptr}, kFastStanding, shot(T::held, 0.5, kPulaZ, 4.358)},
+    {12, 1, {nullptr, nullptr}, kThirdPiercing, shot(T::held, 1, kPula2, 4.358)},
+    {13, 1, {nullptr, nullptr}, kFastStanding, box(kPl1, kBoxNear, kBoxNearLeft)},
+    {14, 1, {nullptr, nullptr}, kFastStanding, box(kPl2, {107.246, 0}, {-344.683, 0})},
+    {15, 1, {nullptr, nullptr}, kFastStanding, box(kPl3, kBoxNear, kBoxNearLeft)},
+    {16, 0.1, {nullptr, nullptr}, kFastStanding, flame(kFlame2)},
+    {17, 0.1, {nullptr, nullptr}, kFastStanding, flame(kFlame1)},
+    {18, 0.1, {nullptr, nullptr}, kFastStanding, flame(kFlame3)},
+    {19, 0.1, {nullptr, nullptr}, kFastStanding, bolt(kMolnia1, 0.3)},
+    {20, 0.1, {nullptr, nullptr}, kFastStanding, bolt(kMolnia2, 0.3)},
+    {21, 0.1, {nullptr, nullptr}, kFastStanding, bolt(kMolnia3, 0.7)},
     // The beams take their 0.1 a frame themselves.
-    {22, 0.1, {nullptr, nullptr}, kLaser, beam("lazerl", Origin::hero)},
-    {23, 0.1, {nullptr, nullptr}, kLaser, beam("lazerm2", Origin::firearm)},
-    {24, 0.1, {nullptr, nullptr}, kLaser, beam("lazerm3", Origin::firearm)},
+    {22, 0.1, {nullptr, nullptr}, kLaser, beam(kLazerl, Origin::hero)},
+    {23, 0.1, {nullptr, nullptr}, kLaser, beam(kLazerm2, Origin::firearm)},
+    {24, 0.1, {nullptr, nullptr}, kLaser, beam(kLazerm3, Origin::firearm)},
 }};
 
 // The heavy and automatic guns end their stand-fire pose when their own

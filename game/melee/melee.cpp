@@ -83,10 +83,10 @@ void register_melee(engine::World& world) {
   types.add(plain(type_names::kMelees, {.visible = false, .persistent = true}));
   for (const MeleeRow& row : melee_rows()) {
     engine::TypeDef def =
-        object_of_row<MeleeObject>(row.object, row, {.parent = type_names::kMelees, .depth = depths::kHero, .visible = false, .persistent = true});
+        object_of_row<MeleeObject>(row.object(), row, {.parent = type_names::kMelees, .depth = depths::kHero, .visible = false, .persistent = true});
     if (row.chain != Chain::none) {
-      def.sprite = "spr_" + std::string(row.object);
-      def.vars.add("com", &MeleeObject::com);
+      def.sprite = "spr_" + std::string(row.object());
+      def.vars.add(type_names::kFistChain, &MeleeObject::com);
     }
     types.add(def);
   }

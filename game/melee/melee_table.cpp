@@ -1,5 +1,7 @@
 #include "game/melee/melee_table.h"
 
+#include <cstddef>
+
 namespace game::melee {
 
 namespace {
@@ -64,17 +66,20 @@ int MeleeRow::strike_of(std::string_view pose) const {
   return 0;
 }
 
+const MeleeNumber& MeleeRow::facts() const { return melee_numbers()[static_cast<std::size_t>(number - 1)]; }
+
 const std::array<MeleeRow, kMelees>& melee_rows() {
+  // Numbered as the weapons table: the fists 1-3, the hammers 4-6, the swords 7-9.
   static const std::array<MeleeRow, kMelees> rows{{
-      {1, "FIST1", {"Combo1", "Combo2", "Combo3"}, first_fist_starts(), Chain::to_strike_3},
-      {2, "FIST2", {"combo21", "combo25", "combo35"}, start_list(Order::late_first, 1.1, true), Chain::to_strike_3},
-      {3, "FIST3", {"combo15", "combo22", "combo32"}, start_list(Order::late_first, 1.1, true), Chain::held_in_3},
-      {4, "HUM1", {"T1R4", nullptr, nullptr}, pistol_starts(), Chain::none},
-      {5, "HUM2", {"T2R1", nullptr, nullptr}, start_list(Order::late_first, 1.1, false), Chain::none},
-      {6, "HUM3", {"T3R3", nullptr, nullptr}, third_hammer_starts(), Chain::none},
-      {7, "SW1", {"M1R2", nullptr, nullptr}, start_list(Order::late_first, 0.7, false), Chain::none},
-      {8, "SW2", {"M2R2", nullptr, nullptr}, start_list(Order::early_first, 1.1, false), Chain::none},
-      {9, "SW3", {"M3R2", nullptr, nullptr}, start_list(Order::late_first, 1.1, false), Chain::none},
+      {1, {"Combo1", "Combo2", "Combo3"}, first_fist_starts(), Chain::to_strike_3},
+      {2, {"combo21", "combo25", "combo35"}, start_list(Order::late_first, 1.1, true), Chain::to_strike_3},
+      {3, {"combo15", "combo22", "combo32"}, start_list(Order::late_first, 1.1, true), Chain::held_in_3},
+      {4, {"T1R4", nullptr, nullptr}, pistol_starts(), Chain::none},
+      {5, {"T2R1", nullptr, nullptr}, start_list(Order::late_first, 1.1, false), Chain::none},
+      {6, {"T3R3", nullptr, nullptr}, third_hammer_starts(), Chain::none},
+      {7, {"M1R2", nullptr, nullptr}, start_list(Order::late_first, 0.7, false), Chain::none},
+      {8, {"M2R2", nullptr, nullptr}, start_list(Order::early_first, 1.1, false), Chain::none},
+      {9, {"M3R2", nullptr, nullptr}, start_list(Order::late_first, 1.1, false), Chain::none},
   }};
   return rows;
 }

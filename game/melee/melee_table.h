@@ -27,10 +27,13 @@ enum class Chain {
 
 struct MeleeRow {
   int number;
-  const char* object;
   std::array<const char*, 3> strikes;  // strike 1, 2, 3; a single strike has only the first
   std::vector<StartBlock> starts;      // in testing order; the first that matches counts
   Chain chain;
+
+  // Its row of the weapons table.
+  const MeleeNumber& facts() const;
+  const char* object() const { return facts().object; }
 
   // 1 to 3 for this weapon's strikes, 0 for any other pose.
   int strike_of(std::string_view pose) const;

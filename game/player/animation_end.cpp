@@ -5,6 +5,7 @@
 
 #include "game/common/hero.h"
 #include "game/common/state.h"
+#include "game/common/type_names.h"
 #include "game/common/weapons.h"
 
 namespace game {
@@ -75,7 +76,7 @@ void end_of_animation(Hero& hero) {
     if (rule.speed != 0) hero.animation_speed = rule.speed;
     if (rule.ends_fist_chain)
       w.each(melee_numbers()[0].object, [](engine::Instance& fist) {
-        if (double* com = fist.var("com")) *com = 0;
+        if (double* com = fist.var(type_names::kFistChain)) *com = 0;
       });
   }
 }

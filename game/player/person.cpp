@@ -213,7 +213,7 @@ class HeroSpawner : public Instance {
   void on_room_start() override {
     if (world().room_name() != "level1" || asd != 0) return;
     asd = 1;
-    if (auto* p = static_cast<Hero*>(world().get(world().create("person", x(), y())))) take_up_firearm(*p);
+    if (auto* p = static_cast<Hero*>(world().get(world().create(type_names::kHero, x(), y())))) take_up_firearm(*p);
   }
 };
 
@@ -221,7 +221,7 @@ class HeroSpawner : public Instance {
 
 void register_player(engine::World& world) {
   auto& types = world.types();
-  engine::TypeDef person = object<Person>("person", {.sprite = "PR", .mask = "spr_person_mask", .depth = depths::kHero, .persistent = true});
+  engine::TypeDef person = object<Person>(type_names::kHero, {.sprite = "PR", .mask = "spr_person_mask", .depth = depths::kHero, .persistent = true});
   person.vars.add<Hero>("level", &Hero::level)
       .add<Hero>("hg", &Hero::hg)
       .add<Hero>("money", &Hero::money)

@@ -6,6 +6,7 @@
 
 #include "engine/real.h"
 #include "engine/world.h"
+#include "game/common/hitter_names.h"
 
 namespace game {
 
@@ -58,22 +59,23 @@ Strike sword(const char* sprite, const char* box) {
 // The offsets are fixed lengths at fixed angles (250 cos 280 = 43.41,
 // 40 sin 50 = 30.64, 290 cos 290 = 99.19 ...), to two decimals.
 const std::vector<Strike>& strikes() {
+  using namespace hitter_names;
   static const std::vector<Strike> rows{
-      one_window("Combo1", Move::hold, "ud1", 6, {43.41, -30.64}, {-99.19, -30.64}),
-      one_window("Combo2", Move::lunge, "ud1", 5, {43.41, -30.64}, {-99.19, -30.64}),
-      one_window("Combo3", Move::keep, "ud1", 6, {48.62, 30.64}, {-99.19, 30.64}),
-      one_window("combo21", Move::hold, "ud2", 6, {-43.41, -30.64}, {-150, -30.64}),
-      one_window("combo25", Move::lunge, "ud2", 5, {-43.41, -30.64}, {-150, -30.64}),
-      one_window("combo35", Move::keep, "ud2", 6, {-48.62, 30.64}, {-150, 30.64}),
-      one_window("combo15", Move::hold, "ud8", 6, {17.36, -30.64}, {-199.26, -30.64}),
-      one_window("combo22", Move::lunge, "ud8", 5, {17.36, -30.64}, {-150, -30.64}),
-      one_window("combo32", Move::keep, "ud8", 6, {17.36, 30.64}, {-200, 30.64}),
-      one_window("T1R4", Move::hold, "ud4", 8, {60, 0}, {-129.90, 0}),
-      one_window("T2R1", Move::hold, "ud7", 8, {83.56, 0}, {-150.35, 0}, kLeft),
-      one_window("T3R3", Move::hold, "ud9", 6, {83.56, 0}, {-150.35, 0}, kLeft),
-      sword("M1R2", "ud3"),
-      sword("M2R2", "ud5"),
-      sword("M3R2", "ud6"),
+      one_window("Combo1", Move::hold, kUd1, 6, {43.41, -30.64}, {-99.19, -30.64}),
+      one_window("Combo2", Move::lunge, kUd1, 5, {43.41, -30.64}, {-99.19, -30.64}),
+      one_window("Combo3", Move::keep, kUd1, 6, {48.62, 30.64}, {-99.19, 30.64}),
+      one_window("combo21", Move::hold, kUd2, 6, {-43.41, -30.64}, {-150, -30.64}),
+      one_window("combo25", Move::lunge, kUd2, 5, {-43.41, -30.64}, {-150, -30.64}),
+      one_window("combo35", Move::keep, kUd2, 6, {-48.62, 30.64}, {-150, 30.64}),
+      one_window("combo15", Move::hold, kUd8, 6, {17.36, -30.64}, {-199.26, -30.64}),
+      one_window("combo22", Move::lunge, kUd8, 5, {17.36, -30.64}, {-150, -30.64}),
+      one_window("combo32", Move::keep, kUd8, 6, {17.36, 30.64}, {-200, 30.64}),
+      one_window("T1R4", Move::hold, kUd4, 8, {60, 0}, {-129.90, 0}),
+      one_window("T2R1", Move::hold, kUd7, 8, {83.56, 0}, {-150.35, 0}, kLeft),
+      one_window("T3R3", Move::hold, kUd9, 6, {83.56, 0}, {-150.35, 0}, kLeft),
+      sword("M1R2", kUd3),
+      sword("M2R2", kUd5),
+      sword("M3R2", kUd6),
   };
   return rows;
 }

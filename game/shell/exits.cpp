@@ -55,10 +55,10 @@ void ShopExit::on_collision(engine::Instance&) {
 }
 
 void register_exits(engine::World& world) {
-  engine::TypeDef end = object<EndExit>(type_names::kEndExit, {.sprite = "spr_object46", .depth = depths::kExit, .collides_with = {"person"}});
+  engine::TypeDef end = object<EndExit>(type_names::kEndExit, {.sprite = "spr_object46", .depth = depths::kExit, .collides_with = {type_names::kHero}});
   end.vars.add("tt", &EndExit::tt);
   world.types().add(end);
-  engine::TypeDef shop = object<ShopExit>(type_names::kShopExit, {.sprite = "spr_got", .depth = depths::kExit, .collides_with = {"person"}});
+  engine::TypeDef shop = object<ShopExit>(type_names::kShopExit, {.sprite = "spr_got", .depth = depths::kExit, .collides_with = {type_names::kHero}});
   shop.vars.add("rr", &ShopExit::rr).add("t", &ShopExit::t);
   world.types().add(shop);
 }

@@ -7,7 +7,7 @@ namespace game::shell {
 
 void end_game_in_play(engine::World& world) {
   world.reactivate_all();
-  for (const char* type : {"person", type_names::kFirearms, type_names::kMelees}) world.destroy_all(world.types().id(type));
+  for (const char* type : {type_names::kHero, type_names::kFirearms, type_names::kMelees}) world.destroy_all(world.types().id(type));
   world.each("object198", [](engine::Instance& creator) {
     if (double* made = creator.var("asd")) *made = 0;
   });

@@ -117,7 +117,7 @@ engine::RoomDef level1() {
                        .width = 6000,
                        .height = 480,
                        .fps = 60,
-                       .view = {.follow = "person", .hborder = 360, .vborder = 240}};
+                       .view = {.follow = type_names::kHero, .hborder = 360, .vborder = 240}};
   place(room, type_names::kGlset, 0, 0);
   place(room, "object198", 80, 260);
   place(room, "Vrag", 0, 0);
@@ -171,7 +171,7 @@ engine::RoomDef room5() {
                        .width = 1540,
                        .height = 480,
                        .fps = 60,
-                       .view = {.follow = "person", .hborder = 360, .vborder = 240}};
+                       .view = {.follow = type_names::kHero, .hborder = 360, .vborder = 240}};
   // The level's backdrop and the game room's floor.
   place(room, "object3", 0, 0);
   for (double x = 0; x < room.width; x += 64) place(room, "object14", x, 322);

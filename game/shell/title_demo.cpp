@@ -5,6 +5,7 @@
 
 #include "engine/real.h"
 #include "game/common/depths.h"
+#include "game/common/hitter_names.h"
 #include "game/common/object.h"
 #include "game/common/type_names.h"
 
@@ -81,7 +82,7 @@ void DemoHero::fire() {
   double d = radians(direction());
   world().create(type_names::kCasing, x() + kMuzzle * std::cos(d), y() - kMuzzle * std::sin(d));
   double shot_y = y() - kMuzzle * std::sin(d + radians(kShotTurn));
-  if (engine::Instance* shot = world().get(world().create("Bullet", x(), shot_y))) shot->set_motion(0, kShotSpeed);
+  if (engine::Instance* shot = world().get(world().create(hitter_names::kBullet, x(), shot_y))) shot->set_motion(0, kShotSpeed);
 }
 
 void register_title_demo(engine::World& world) {
