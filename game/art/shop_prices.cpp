@@ -33,6 +33,6 @@ PriceLabel pack_price(int family, int frame) {
   return n ? label(n->pack) : PriceLabel{};
 }
 
-PriceLabel offer_price(bool life) { return label({Price::priced, life ? 2999.0 : 299.0, life ? 3000.0 : 300.0}); }
+PriceLabel offer_price(bool life) { return label(life ? kExtraLifePrice : kRefillPrice); }
 
 }  // namespace game::art

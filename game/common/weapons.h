@@ -35,6 +35,11 @@ struct Price {
   double takes = 0;
 };
 
+// The shop's two single offers beside the weapons, read by its buttons and
+// by their labels alike.
+inline constexpr Price kRefillPrice{Price::priced, 299, 300};
+inline constexpr Price kExtraLifePrice{Price::priced, 2999, 3000};
+
 struct FirearmNumber {
   int number;
   const char* object;

@@ -21,7 +21,7 @@ void refill(engine::World& w, Hero&) {
 // No upper limit on the lives.
 void extra_life(engine::World&, Hero& p) { p.hg += 1; }
 
-const std::array<OfferRow, 2> kOffers{{{"object128", 299, 300, refill}, {"object129", 2999, 3000, extra_life}}};
+const std::array<OfferRow, 2> kOffers{{{"object128", kRefillPrice, refill}, {"object129", kExtraLifePrice, extra_life}}};
 
 constexpr int kFirstStateFrame = 3;
 
@@ -41,8 +41,8 @@ const std::array<OfferRow, 2>& shop_offers() { return kOffers; }
 void Offer::on_touch_pressed() {
   start_pulse();
   Hero* p = hero(world());
-  if (!p || !engine::gt(p->money, row_.above)) return;
-  p->money -= row_.takes;
+  if (!p || !engine::gt(p->money, row_.price.above)) return;
+  p->money -= row_.price.takes;
   row_.give(world(), *p);
 }
 

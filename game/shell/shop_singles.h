@@ -6,14 +6,14 @@
 
 #include "engine/world.h"
 #include "game/common/hero.h"
+#include "game/common/weapons.h"
 #include "game/shell/shop_button.h"
 
 namespace game::shell {
 
 struct OfferRow {
   const char* object;
-  double above;  // a sale needs money strictly above this
-  double takes;
+  const Price& price;
   void (*give)(engine::World&, Hero&);
 };
 

@@ -105,7 +105,7 @@ Found look_up(const Row& r) {
   const std::string button = r.button;
   for (const shell::OfferRow& o : shell::shop_offers())
     if (button == o.object)
-      return {0, {Price::priced, o.above, o.takes}, art::offer_price(button == "object129"), true};
+      return {0, o.price, art::offer_price(button == "object129"), true};
   for (const shell::FamilyRow& row : shell::shop_families()) {
     int number = row.number(r.tier);
     if (button == row.button) {
