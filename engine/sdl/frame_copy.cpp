@@ -7,6 +7,8 @@
 #include <emmintrin.h>
 #endif
 
+#include "engine/sdl/letterbox_bars.h"
+
 namespace engine::sdl {
 
 namespace {
@@ -158,12 +160,7 @@ void repeat(SDL_Surface* frame, SDL_Surface* window, const SDL_Rect& area, const
 
 void paint_bars(SDL_Surface* window, const SDL_Rect& shown) {
   Uint32 black = SDL_MapRGB(window->format, 0, 0, 0);
-  int right = shown.x + shown.w, bottom = shown.y + shown.h;
-  const SDL_Rect bars[] = {{0, 0, window->w, shown.y},
-                           {0, bottom, window->w, window->h - bottom},
-                           {0, shown.y, shown.x, shown.h},
-                           {right, shown.y, window->w - right, shown.h}};
-  for (const SDL_Rect& bar : bars)
+  for (const SDL_Rect& bar : letterbox_bars(window->w, window->h, shown))
     if (bar.w > 0 && bar.h > 0) SDL_FillRect(window, &bar, black);
 }
 

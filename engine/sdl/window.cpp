@@ -9,6 +9,7 @@
 #include "engine/frame_pacer.h"
 #include "engine/sdl/frame_copy.h"
 #include "engine/sdl/input_map.h"
+#include "engine/sdl/letterbox_bars.h"
 #include "engine/sdl/room_pictures.h"
 #include "engine/sdl/scale_filter.h"
 #include "engine/sdl/window_renderer.h"
@@ -267,11 +268,10 @@ void Window::present() {
     return;
   }
   SDL_SetRenderTarget(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   SDL_Rect area = letterbox_area(w, h, scale);
+  paint_letterbox_bars(renderer_, w, h, area);
   if (scale > 0) {
     SDL_ScaleMode mode = scale_filter(scale), current = SDL_ScaleModeNearest;
     if (SDL_GetTextureScaleMode(frame_texture_.get(), &current) != 0 || current != mode)
