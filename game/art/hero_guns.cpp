@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "game/art/style.h"
+#include "game/common/weapons.h"
 
 namespace game::art::hero {
 
@@ -29,7 +30,7 @@ struct Shape {
   Point fore;
 };
 
-constexpr std::array<Shape, 8> kShapes = {{
+constexpr auto kShapes = std::to_array<Shape>({
     {13, 4, {0, -6.2}, {-0.5, 2.5}},  // pistol
     {30, 4, {0, -6.5}, {19, 0}},      // shotgun
     {33, 3, {0, -6.5}, {20, -1}},     // rifle
@@ -38,7 +39,8 @@ constexpr std::array<Shape, 8> kShapes = {{
     {26, 3, {1, -8}, {18, 1}},        // flamer
     {22, 4, {1, -6.5}, {9, 2}},       // lightning
     {28, 4, {1, -6.5}, {16, -1}},     // laser
-}};
+});
+static_assert(kShapes.size() == kFirearmFamilies, "a shape for every gun family");
 
 const Shape& shape_of(const Gun& g) { return kShapes[static_cast<std::size_t>(g.family)]; }
 double length_of(const Gun& g) { return shape_of(g).length + shape_of(g).per_tier * g.tier; }
