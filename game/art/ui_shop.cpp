@@ -1,7 +1,8 @@
 // The shop's art: its two screens and their buttons. Family buttons share
 // the icon sheets' frame numbering, so a button shows the very icon the HUD
 // shows once that weapon is bought; each frame carries its price label, and
-// each family's "_owned" plates the same frames without it.
+// the owned plates (one sheet for the firearms, one for the melee weapons)
+// the same frames without it.
 //
 // Buttons stand 110 px apart (120 on the melee screen) and pulse to 1.6:
 // their boxes, which are where a touch finds them, are narrower than their
@@ -178,10 +179,6 @@ std::vector<SpriteRow> shop_sprites() {
       PriceLabel price = firearm_price(f);
       firearm_icon(p, f, "", price.takes.c_str(), price.needs.c_str());
     }));
-    rows.push_back(plate_row(sprite_of("kn", k, "_owned"), kFamilyPlate, kFirearmFrames, [](Paint& p, int f) {
-      PriceLabel price = firearm_price(f);
-      firearm_icon(p, f, "", blank(price.takes), blank(price.needs));
-    }));
     // Three frames, one per tier of the family's firearm.
     rows.push_back(plate_row(sprite_of("kn", k, "a"), kAmmoPlate, 3, [k](Paint& p, int f) { paint_ammo(p, k, f); }));
   }
@@ -190,11 +187,17 @@ std::vector<SpriteRow> shop_sprites() {
       PriceLabel price = melee_price(f);
       melee_icon(p, f, "", price.takes.c_str(), price.needs.c_str());
     }));
-    rows.push_back(plate_row(sprite_of("km", k, "_owned"), kFamilyPlate, kMeleeFrames, [](Paint& p, int f) {
-      PriceLabel price = melee_price(f);
-      melee_icon(p, f, "", blank(price.takes), blank(price.needs));
-    }));
   }
+  // Under the tick of an owned family button, whichever its family: the
+  // families' sheets hold the same frames.
+  rows.push_back(plate_row("spr_kn_owned", kFamilyPlate, kFirearmFrames, [](Paint& p, int f) {
+    PriceLabel price = firearm_price(f);
+    firearm_icon(p, f, "", blank(price.takes), blank(price.needs));
+  }));
+  rows.push_back(plate_row("spr_km_owned", kFamilyPlate, kMeleeFrames, [](Paint& p, int f) {
+    PriceLabel price = melee_price(f);
+    melee_icon(p, f, "", blank(price.takes), blank(price.needs));
+  }));
   rows.push_back(plate_row("spr_shop_owned", kFamilyPlate, 1, [](Paint& p, int) { paint_owned(p); }));
   rows.push_back(plate_row("spr_object128", kSinglePlate, 1, [](Paint& p, int) { paint_offer(p, false); }));
   rows.push_back(plate_row("spr_object129", kSinglePlate, 1, [](Paint& p, int) { paint_offer(p, true); }));

@@ -24,10 +24,10 @@ int melee_icon(int number) { return melee_number(number)->icon_frame; }
 const Price& firearm_price(int number) { return firearm_number(number)->price; }
 const Price& melee_price(int number) { return melee_number(number)->price; }
 
-const WeaponKind kFirearms{type_names::kFirearms, &GameState::weapon, &GameState::owned_firearm, firearm_at,
-                           firearm_icon, firearm_price,      take_up_firearm};
-const WeaponKind kMelee{type_names::kMelees, &GameState::weamon, &GameState::owned_melee, melee_at,
-                        melee_icon,  melee_price,        take_up_melee};
+const WeaponKind kFirearms{type_names::kFirearms, "spr_kn_owned", &GameState::weapon, &GameState::owned_firearm,
+                           firearm_at, firearm_icon, firearm_price, take_up_firearm};
+const WeaponKind kMelee{type_names::kMelees, "spr_km_owned", &GameState::weamon, &GameState::owned_melee,
+                        melee_at, melee_icon, melee_price, take_up_melee};
 
 constexpr std::array<const char*, 3> kEFlags{"e1", "e2", "e3"};
 
@@ -167,8 +167,7 @@ void FamilyButton::on_draw(engine::Drawing& d) {
     return;
   }
   const engine::Catalogue& art = world().art();
-  d.sprite(art.sprite_id(std::string(pose_of(*this)) + "_owned"), frame, x(), y(), xscale(), yscale(), rotation, tint,
-           alpha);
+  d.sprite(art.sprite_id(row_.kind->owned_plate), frame, x(), y(), xscale(), yscale(), rotation, tint, alpha);
   d.sprite(art.sprite_id("spr_shop_owned"), 0, x(), y(), xscale(), yscale(), 0, engine::kWhite, 1);
 }
 

@@ -21,6 +21,7 @@ namespace game::shell {
 // Firearms or melee weapons: what a sale selects, owns, gives up and shows.
 struct WeaponKind {
   const char* group;                    // every object of the kind: weaponhas, weamonhas
+  const char* owned_plate;              // its family buttons' plates, labels left out, under the tick
   double GameState::*selected;          // weapon, weamon
   double* (GameState::*owned)(double);  // the owned flag of a number
   int (*number)(int family, int tier);

@@ -117,6 +117,14 @@ TEST(ShopTick, AnOwnedButtonShowsNoPieceOfItsLabel) {
     SpriteId tick = t.world.art().sprite_id("spr_shop_owned");
     for (const DrawCommand& c : commands) ticks += std::get<DrawSprite>(c).sprite == tick ? 1 : 0;
     ASSERT_EQ(ticks, buttons);
+    // Each owned button draws its kind's owned plate under the tick.
+    int plates = 0;
+    for (const game::shell::WeaponKind* kind : {&game::shell::firearm_kind(), &game::shell::melee_kind()}) {
+      SpriteId plate = t.world.art().sprite_id(kind->owned_plate);
+      ASSERT_NE(plate, kNoSprite) << kind->owned_plate;
+      for (const DrawCommand& c : commands) plates += std::get<DrawSprite>(c).sprite == plate ? 1 : 0;
+    }
+    ASSERT_EQ(plates, buttons);
     // The blanks take every label away, else the comparison would see nothing.
     for (const auto& row : game::shell::shop_families()) {
       Instance* b = t.world.first(row.button);
