@@ -10,9 +10,9 @@
 namespace game {
 
 inline constexpr int kFirearms = 24;
-inline constexpr int kFirearmEnd = 25;  // end marker of the switch cycle: no weapon
+inline constexpr int kFirearmEnd = kFirearms + 1;  // end marker of the switch cycle: no weapon
 inline constexpr int kMelees = 9;
-inline constexpr int kMeleeEnd = 10;
+inline constexpr int kMeleeEnd = kMelees + 1;
 
 // 1 semi-automatic, 2 heavy, 3 automatic, 4 piercing, 5 pulse,
 // 6 flamethrower, 7 lightning, 8 laser; melee 1 fists, 2 hammers, 3 blades.
