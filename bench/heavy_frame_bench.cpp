@@ -11,16 +11,14 @@
 // Beside it, the shop's door at its darkest: the hero has stood in it for
 // 41 frames, each of which laid one more fade over the whole view, the last
 // frame before the level comes back. Its goal: under 8 ms drawn.
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <variant>
 #include <vector>
 
+#include "bench/soft_target.h"
 #include "bench/workload.h"
 #include "engine/recording_canvas.h"
-#include "engine/sdl/renderer.h"
 #include "engine/services.h"
 #include "engine/world.h"
 #include "game/common/hero.h"
@@ -117,8 +115,7 @@ Workload workload(HeavyFrame& f) {
   load.rings = w.count(w.types().id("objRipple_1"));
   load.flames = w.count(w.types().id("flame2"));
   for (const auto& c : f.canvas().commands())
-    if (const auto* d = std::get_if<engine::DrawGradientCircle>(&c))
-      load.discs_in_view += d->x + d->radius > 0 && d->x - d->radius < 800 && d->y + d->radius > 0 && d->y - d->radius < 480;
+    if (const auto* d = std::get_if<engine::DrawGradientCircle>(&c)) load.discs_in_view += bench::in_view(*d);
   return load;
 }
 
@@ -154,33 +151,21 @@ void simulate(benchmark::State& state, unsigned parts) {
   if (bench::workload_holds(state, missing(f))) counters(state, f);
 }
 
-struct SurfaceDeleter {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-struct RendererDeleter {
-  void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
-};
-
-// The renderer is told its surface, as screenshots tell it. Every picture
-// is painted before the timing starts: painting is the window's spare-time
-// work, not a frame's.
+// Every picture is painted before the timing starts: painting is the
+// window's spare-time work, not a frame's.
 void draw(benchmark::State& state, unsigned parts) {
   HeavyFrame f(parts);
-  std::unique_ptr<SDL_Surface, SurfaceDeleter> screen(
-      SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_ARGB8888));
-  std::unique_ptr<SDL_Renderer, RendererDeleter> target(SDL_CreateSoftwareRenderer(screen.get()));
-  engine::sdl::Renderer renderer(target.get(), assets().catalogue, assets().art, screen.get());
+  bench::SoftTarget screen(assets().catalogue, assets().art);
   for (int k = 0; k < 30; ++k) {
     f.step();
-    renderer.draw(f.canvas().commands(), f.canvas().surfaces());
+    screen.draw(f.canvas().commands(), f.canvas().surfaces());
   }
   if (!bench::workload_holds(state, missing(f))) return;
   for (auto _ : state) {
     state.PauseTiming();
     f.step();
     state.ResumeTiming();
-    renderer.draw(f.canvas().commands(), f.canvas().surfaces());
-    SDL_RenderFlush(target.get());
+    screen.draw(f.canvas().commands(), f.canvas().surfaces());
   }
   if (bench::workload_holds(state, missing(f))) counters(state, f);
 }
@@ -212,15 +197,9 @@ class DoorFrame {
 
 void draw_door(benchmark::State& state) {
   DoorFrame f;
-  std::unique_ptr<SDL_Surface, SurfaceDeleter> screen(
-      SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_ARGB8888));
-  std::unique_ptr<SDL_Renderer, RendererDeleter> target(SDL_CreateSoftwareRenderer(screen.get()));
-  engine::sdl::Renderer renderer(target.get(), assets().catalogue, assets().art, screen.get());
-  renderer.draw(f.canvas().commands(), f.canvas().surfaces());
-  for (auto _ : state) {
-    renderer.draw(f.canvas().commands(), f.canvas().surfaces());
-    SDL_RenderFlush(target.get());
-  }
+  bench::SoftTarget screen(assets().catalogue, assets().art);
+  screen.draw(f.canvas().commands(), f.canvas().surfaces());
+  for (auto _ : state) screen.draw(f.canvas().commands(), f.canvas().surfaces());
   engine::World& w = f.world();
   state.counters["fades"] = w.count(w.types().id("object45"));
   state.counters["commands"] = static_cast<double>(f.canvas().commands().size());
