@@ -120,8 +120,7 @@ Workload workload(HeavyFrame& f) {
 }
 
 // The part of the frame's name its last frame lacked, or null.
-const char* missing(HeavyFrame& f) {
-  Workload load = workload(f);
+const char* missing(HeavyFrame& f, const Workload& load) {
   unsigned parts = f.parts();
   if (const char* lack = bench::hero_lack(f.world())) return lack;
   if (load.enemies_in_view < 30) return "no crowd in view";
@@ -132,9 +131,14 @@ const char* missing(HeavyFrame& f) {
   return nullptr;
 }
 
+bool holds(benchmark::State& state, HeavyFrame& f) { return bench::workload_holds(state, missing(f, workload(f))); }
+
+// What the last frame held, once the run is over; a run whose frame lost a
+// part fails instead.
 void counters(benchmark::State& state, HeavyFrame& f) {
-  engine::World& w = f.world();
   Workload load = workload(f);
+  if (!bench::workload_holds(state, missing(f, load))) return;
+  engine::World& w = f.world();
   state.counters["instances"] = static_cast<double>(w.instances().size());
   state.counters["enemies"] = w.count(w.types().id("object11"));
   state.counters["enemies_in_view"] = load.enemies_in_view;
@@ -146,9 +150,9 @@ void counters(benchmark::State& state, HeavyFrame& f) {
 
 void simulate(benchmark::State& state, unsigned parts) {
   HeavyFrame f(parts);
-  if (!bench::workload_holds(state, missing(f))) return;
+  if (!holds(state, f)) return;
   for (auto _ : state) f.step();
-  if (bench::workload_holds(state, missing(f))) counters(state, f);
+  counters(state, f);
 }
 
 // Every picture is painted before the timing starts: painting is the
@@ -160,14 +164,14 @@ void draw(benchmark::State& state, unsigned parts) {
     f.step();
     screen.draw(f.canvas().commands(), f.canvas().surfaces());
   }
-  if (!bench::workload_holds(state, missing(f))) return;
+  if (!holds(state, f)) return;
   for (auto _ : state) {
     state.PauseTiming();
     f.step();
     state.ResumeTiming();
     screen.draw(f.canvas().commands(), f.canvas().surfaces());
   }
-  if (bench::workload_holds(state, missing(f))) counters(state, f);
+  counters(state, f);
 }
 
 // The shop's door: the hero walked onto it and held there until the fades
@@ -177,9 +181,9 @@ class DoorFrame {
   DoorFrame() : world_(assets().catalogue, canvas_, services_, 11) {
     game::install(world_);
     game::start(world_, {.room = "room5"});
-    engine::TypeId fade = world_.types().id("object45");
+    fade_ = world_.types().id("object45");
     for (int k = 0; k < 80; ++k) world_.step();  // the room's start holds the hero
-    for (int k = 0; k < 600 && world_.room_name() == "room5" && world_.count(fade) < kFades; ++k) {
+    for (int k = 0; k < 600 && world_.room_name() == "room5" && fades() < kFades; ++k) {
       game::hero(world_)->set_position(1480, 260);
       world_.step();
     }
@@ -187,24 +191,27 @@ class DoorFrame {
 
   static constexpr int kFades = 41;
   const engine::RecordingCanvas& canvas() const { return canvas_; }
-  engine::World& world() { return world_; }
+  int fades() { return world_.count(fade_); }
+  // Null when the frame is the door's darkest.
+  const char* lack() {
+    return world_.room_name() != "room5" || fades() < kFades ? "the hero never stood in the door long enough" : nullptr;
+  }
 
  private:
   engine::RecordingCanvas canvas_;
   engine::RecordingServices services_;
   engine::World world_;
+  engine::TypeId fade_ = engine::kNoType;
 };
 
 void draw_door(benchmark::State& state) {
   DoorFrame f;
+  if (!bench::workload_holds(state, f.lack())) return;
   bench::SoftTarget screen(assets().catalogue, assets().art);
   screen.draw(f.canvas().commands(), f.canvas().surfaces());
   for (auto _ : state) screen.draw(f.canvas().commands(), f.canvas().surfaces());
-  engine::World& w = f.world();
-  state.counters["fades"] = w.count(w.types().id("object45"));
+  state.counters["fades"] = f.fades();
   state.counters["commands"] = static_cast<double>(f.canvas().commands().size());
-  if (w.room_name() != "room5" || w.count(w.types().id("object45")) < DoorFrame::kFades)
-    state.SkipWithError("the hero never stood in the door long enough");
 }
 
 }  // namespace
