@@ -5,16 +5,14 @@
 // 480, as screenshots draw it; goal under 16 ms. The discs alone are timed
 // too: 100 radius-44 discs, the size of a burning enemy's. A run whose
 // frame lacks its fire (or its hero) fails instead of timing.
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <variant>
 #include <vector>
 
+#include "bench/soft_target.h"
 #include "bench/workload.h"
 #include "engine/recording_canvas.h"
-#include "engine/sdl/renderer.h"
 #include "engine/services.h"
 #include "engine/world.h"
 #include "game/combat/enemy.h"
@@ -105,35 +103,6 @@ void BM_BurningLevelFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BurningLevelFrame)->Unit(benchmark::kMicrosecond)->Iterations(300);
 
-struct SurfaceDeleter {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-struct RendererDeleter {
-  void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
-};
-
-// An 800 x 480 software screen with the game's art behind the renderer.
-struct SoftTarget {
-  SoftTarget()
-      : screen(SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_ARGB8888)),
-        target(SDL_CreateSoftwareRenderer(screen.get())),
-        renderer(target.get(), assets().catalogue, assets().art, screen.get()) {}
-
-  void draw(const std::vector<engine::DrawCommand>& commands,
-            const std::map<engine::SurfaceId, engine::SurfaceSize>& surfaces) {
-    renderer.draw(commands, surfaces);
-    SDL_RenderFlush(target.get());
-  }
-
-  std::unique_ptr<SDL_Surface, SurfaceDeleter> screen;
-  std::unique_ptr<SDL_Renderer, RendererDeleter> target;
-  engine::sdl::Renderer renderer;
-};
-
-bool in_view(const engine::DrawGradientCircle& c) {
-  return c.x + c.radius > 0 && c.x - c.radius < 800 && c.y + c.radius > 0 && c.y - c.radius < 480;
-}
-
 // Ten enemies burning across the view, five on each side of the hero, the
 // stream of f1 to his right, the HUD over it all: the frame after 120
 // frames of it, drawn again and again.
@@ -147,10 +116,10 @@ void BM_FireSceneDrawn(benchmark::State& state) {
   for (const engine::DrawCommand& c : commands)
     if (const auto* d = std::get_if<engine::DrawGradientCircle>(&c)) {
       ++discs;
-      shown += in_view(*d);
+      shown += bench::in_view(*d);
     }
   if (!bench::workload_holds(state, shown == 0 ? "no glow discs in view" : g.fire_lack(burning, 10))) return;
-  SoftTarget screen;
+  bench::SoftTarget screen(assets().catalogue, assets().art);
   screen.draw(commands, g.canvas.surfaces());  // paints the pictures once
   for (auto _ : state) screen.draw(commands, g.canvas.surfaces());
   state.counters["commands"] = static_cast<double>(commands.size());
@@ -167,7 +136,7 @@ void BM_Discs100Radius44(benchmark::State& state) {
     commands.push_back(engine::DrawGradientCircle{44 + r.random(712), 44 + r.random(392), 44,
                                                   engine::make_colour(255, 128, 0), engine::kBlack, 1,
                                                   engine::Blend::additive});
-  SoftTarget screen;
+  bench::SoftTarget screen(assets().catalogue, assets().art);
   for (auto _ : state) screen.draw(commands, {});
 }
 BENCHMARK(BM_Discs100Radius44)->Unit(benchmark::kMillisecond);

@@ -6,17 +6,13 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
 #include "engine/sdl/frame_copy.h"
+#include "engine/sdl/render_common.h"
 #include "engine/sdl/scale_filter.h"
 
 namespace {
 
-struct SurfaceDeleter {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+using engine::sdl::SurfacePtr;
 
 void copy(benchmark::State& state) {
   int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));

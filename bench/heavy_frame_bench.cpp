@@ -11,16 +11,14 @@
 // Beside it, the shop's door at its darkest: the hero has stood in it for
 // 41 frames, each of which laid one more fade over the whole view, the last
 // frame before the level comes back. Its goal: under 8 ms drawn.
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <variant>
 #include <vector>
 
+#include "bench/soft_target.h"
 #include "bench/workload.h"
 #include "engine/recording_canvas.h"
-#include "engine/sdl/renderer.h"
 #include "engine/services.h"
 #include "engine/world.h"
 #include "game/common/hero.h"
@@ -117,14 +115,12 @@ Workload workload(HeavyFrame& f) {
   load.rings = w.count(w.types().id("objRipple_1"));
   load.flames = w.count(w.types().id("flame2"));
   for (const auto& c : f.canvas().commands())
-    if (const auto* d = std::get_if<engine::DrawGradientCircle>(&c))
-      load.discs_in_view += d->x + d->radius > 0 && d->x - d->radius < 800 && d->y + d->radius > 0 && d->y - d->radius < 480;
+    if (const auto* d = std::get_if<engine::DrawGradientCircle>(&c)) load.discs_in_view += bench::in_view(*d);
   return load;
 }
 
 // The part of the frame's name its last frame lacked, or null.
-const char* missing(HeavyFrame& f) {
-  Workload load = workload(f);
+const char* missing(HeavyFrame& f, const Workload& load) {
   unsigned parts = f.parts();
   if (const char* lack = bench::hero_lack(f.world())) return lack;
   if (load.enemies_in_view < 30) return "no crowd in view";
@@ -135,9 +131,14 @@ const char* missing(HeavyFrame& f) {
   return nullptr;
 }
 
+bool holds(benchmark::State& state, HeavyFrame& f) { return bench::workload_holds(state, missing(f, workload(f))); }
+
+// What the last frame held, once the run is over; a run whose frame lost a
+// part fails instead.
 void counters(benchmark::State& state, HeavyFrame& f) {
-  engine::World& w = f.world();
   Workload load = workload(f);
+  if (!bench::workload_holds(state, missing(f, load))) return;
+  engine::World& w = f.world();
   state.counters["instances"] = static_cast<double>(w.instances().size());
   state.counters["enemies"] = w.count(w.types().id("object11"));
   state.counters["enemies_in_view"] = load.enemies_in_view;
@@ -149,40 +150,28 @@ void counters(benchmark::State& state, HeavyFrame& f) {
 
 void simulate(benchmark::State& state, unsigned parts) {
   HeavyFrame f(parts);
-  if (!bench::workload_holds(state, missing(f))) return;
+  if (!holds(state, f)) return;
   for (auto _ : state) f.step();
-  if (bench::workload_holds(state, missing(f))) counters(state, f);
+  counters(state, f);
 }
 
-struct SurfaceDeleter {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-struct RendererDeleter {
-  void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
-};
-
-// The renderer is told its surface, as screenshots tell it. Every picture
-// is painted before the timing starts: painting is the window's spare-time
-// work, not a frame's.
+// Every picture is painted before the timing starts: painting is the
+// window's spare-time work, not a frame's.
 void draw(benchmark::State& state, unsigned parts) {
   HeavyFrame f(parts);
-  std::unique_ptr<SDL_Surface, SurfaceDeleter> screen(
-      SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_ARGB8888));
-  std::unique_ptr<SDL_Renderer, RendererDeleter> target(SDL_CreateSoftwareRenderer(screen.get()));
-  engine::sdl::Renderer renderer(target.get(), assets().catalogue, assets().art, screen.get());
+  bench::SoftTarget screen(assets().catalogue, assets().art);
   for (int k = 0; k < 30; ++k) {
     f.step();
-    renderer.draw(f.canvas().commands(), f.canvas().surfaces());
+    screen.draw(f.canvas().commands(), f.canvas().surfaces());
   }
-  if (!bench::workload_holds(state, missing(f))) return;
+  if (!holds(state, f)) return;
   for (auto _ : state) {
     state.PauseTiming();
     f.step();
     state.ResumeTiming();
-    renderer.draw(f.canvas().commands(), f.canvas().surfaces());
-    SDL_RenderFlush(target.get());
+    screen.draw(f.canvas().commands(), f.canvas().surfaces());
   }
-  if (bench::workload_holds(state, missing(f))) counters(state, f);
+  counters(state, f);
 }
 
 // The shop's door: the hero walked onto it and held there until the fades
@@ -192,9 +181,9 @@ class DoorFrame {
   DoorFrame() : world_(assets().catalogue, canvas_, services_, 11) {
     game::install(world_);
     game::start(world_, {.room = "room5"});
-    engine::TypeId fade = world_.types().id("object45");
+    fade_ = world_.types().id("object45");
     for (int k = 0; k < 80; ++k) world_.step();  // the room's start holds the hero
-    for (int k = 0; k < 600 && world_.room_name() == "room5" && world_.count(fade) < kFades; ++k) {
+    for (int k = 0; k < 600 && world_.room_name() == "room5" && fades() < kFades; ++k) {
       game::hero(world_)->set_position(1480, 260);
       world_.step();
     }
@@ -202,30 +191,27 @@ class DoorFrame {
 
   static constexpr int kFades = 41;
   const engine::RecordingCanvas& canvas() const { return canvas_; }
-  engine::World& world() { return world_; }
+  int fades() { return world_.count(fade_); }
+  // Null when the frame is the door's darkest.
+  const char* lack() {
+    return world_.room_name() != "room5" || fades() < kFades ? "the hero never stood in the door long enough" : nullptr;
+  }
 
  private:
   engine::RecordingCanvas canvas_;
   engine::RecordingServices services_;
   engine::World world_;
+  engine::TypeId fade_ = engine::kNoType;
 };
 
 void draw_door(benchmark::State& state) {
   DoorFrame f;
-  std::unique_ptr<SDL_Surface, SurfaceDeleter> screen(
-      SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_ARGB8888));
-  std::unique_ptr<SDL_Renderer, RendererDeleter> target(SDL_CreateSoftwareRenderer(screen.get()));
-  engine::sdl::Renderer renderer(target.get(), assets().catalogue, assets().art, screen.get());
-  renderer.draw(f.canvas().commands(), f.canvas().surfaces());
-  for (auto _ : state) {
-    renderer.draw(f.canvas().commands(), f.canvas().surfaces());
-    SDL_RenderFlush(target.get());
-  }
-  engine::World& w = f.world();
-  state.counters["fades"] = w.count(w.types().id("object45"));
+  if (!bench::workload_holds(state, f.lack())) return;
+  bench::SoftTarget screen(assets().catalogue, assets().art);
+  screen.draw(f.canvas().commands(), f.canvas().surfaces());
+  for (auto _ : state) screen.draw(f.canvas().commands(), f.canvas().surfaces());
+  state.counters["fades"] = f.fades();
   state.counters["commands"] = static_cast<double>(f.canvas().commands().size());
-  if (w.room_name() != "room5" || w.count(w.types().id("object45")) < DoorFrame::kFades)
-    state.SkipWithError("the hero never stood in the door long enough");
 }
 
 }  // namespace

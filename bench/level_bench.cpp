@@ -74,9 +74,9 @@ void BM_Level1Frame(benchmark::State& state) {
   for (auto _ : state) frame(k++);
   if (!bench::workload_holds(state, lack())) return;
   state.counters["instances"] = static_cast<double>(world.instances().size());
-  state.counters["companions"] = world.count(world.types().id("sup"));
+  state.counters["companions"] = world.count(companion);
   state.counters["corpses"] = world.count(world.types().id("object55d"));
-  state.counters["gore"] = world.count(world.types().id("objClassicGore1"));
+  state.counters["gore"] = world.count(gore);
 }
 BENCHMARK(BM_Level1Frame)->Unit(benchmark::kMicrosecond)->Iterations(15);
 
@@ -129,7 +129,7 @@ void BM_RunningFire(benchmark::State& state) {
   if (!bench::workload_holds(state, hero->x() == start_x ? "the hero stood still" : lack())) return;
   state.counters["enemies"] = world.count(enemy);
   state.counters["instances"] = static_cast<double>(world.instances().size());
-  state.counters["gore"] = world.count(world.types().id("objClassicGore1"));
+  state.counters["gore"] = world.count(gore);
 }
 BENCHMARK(BM_RunningFire)->Arg(9)->Arg(14)->Unit(benchmark::kMicrosecond)->Iterations(300);
 

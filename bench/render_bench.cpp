@@ -3,13 +3,10 @@
 // the parts are timed alone too, to show where the time goes. The renderer
 // is told its surface, as screenshots tell it, so that discs and outlined
 // texts take their software paths.
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
+#include "bench/soft_target.h"
 #include "engine/random.h"
-#include "engine/sdl/renderer.h"
 
 namespace {
 
@@ -103,13 +100,6 @@ std::vector<DrawCommand> frame(Part part) {
   return out;
 }
 
-struct SurfaceDeleter {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-struct RendererDeleter {
-  void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
-};
-
 void draw_frame(benchmark::State& state, Part part) {
   Catalogue art;
   SpriteInfo ball;
@@ -118,15 +108,9 @@ void draw_frame(benchmark::State& state, Part part) {
   ball.origin_x = ball.origin_y = kSpriteSize / 2.0;
   art.add_sprite(ball);
   BenchPictures pictures;
-  std::unique_ptr<SDL_Surface, SurfaceDeleter> screen(
-      SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_ARGB8888));
-  std::unique_ptr<SDL_Renderer, RendererDeleter> target(SDL_CreateSoftwareRenderer(screen.get()));
-  sdl::Renderer renderer(target.get(), art, pictures, screen.get());
+  bench::SoftTarget screen(art, pictures);
   std::vector<DrawCommand> commands = frame(part);
-  for (auto _ : state) {
-    renderer.draw(commands, {});
-    SDL_RenderFlush(target.get());
-  }
+  for (auto _ : state) screen.draw(commands, {});
   state.counters["commands"] = static_cast<double>(commands.size());
 }
 
