@@ -82,9 +82,11 @@ void Drawing::text(double x, double y, std::string_view text) {
 
 void Drawing::outlined_text(double x, double y, std::string_view text, Colour outline) {
   if (text.empty() || invisible(alpha_)) return;
-  canvas_.submit(DrawOutlinedText{{font_, to_target_x(x), to_target_y(y), join_crlf(text), colour_, clamp_alpha(alpha_),
-                                   halign_, valign_, blend_},
-                                  outline});
+  submit([&] {
+    return DrawOutlinedText{{font_, to_target_x(x), to_target_y(y), join_crlf(text), colour_, clamp_alpha(alpha_),
+                             halign_, valign_, blend_},
+                            outline};
+  });
 }
 
 void Drawing::rectangle(double x1, double y1, double x2, double y2, bool outline) {

@@ -18,14 +18,19 @@ bool is_visible_ascii(char c) {
 
 bool all_of(std::string_view text, bool (*pred)(char)) { return std::all_of(text.begin(), text.end(), pred); }
 
+// The value of a few decimal digits.
+int decimal(std::string_view digits) {
+  int n = 0;
+  for (char c : digits) n = n * 10 + (c - '0');
+  return n;
+}
+
 // A number from 0 to 255 with no leading zero: browsers read "010" as
 // octal, so it would not go where it reads.
 bool is_ipv4_number(std::string_view part) {
   if (part.empty() || part.size() > 3 || !all_of(part, is_digit)) return false;
   if (part.size() > 1 && part.front() == '0') return false;
-  int n = 0;
-  for (char c : part) n = n * 10 + (c - '0');
-  return n <= 255;
+  return decimal(part) <= 255;
 }
 
 // Four numbers and three dots.
@@ -100,8 +105,7 @@ bool is_host(std::string_view host) {
 
 bool is_port(std::string_view port) {
   if (port.empty() || port.size() > 5 || !all_of(port, is_digit)) return false;
-  int n = 0;
-  for (char c : port) n = n * 10 + (c - '0');
+  int n = decimal(port);
   return n >= 1 && n <= 65535;
 }
 

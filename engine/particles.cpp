@@ -165,13 +165,20 @@ void Particles::set_watched(bool watched) {
 void Particles::catch_up(Rows& rows) const {
   const std::size_t n = rows.size_of();
   const std::size_t first_unplaced = n - rows.unplaced.size();
+  auto& x = rows.column<&Particle::x>();
+  auto& y = rows.column<&Particle::y>();
+  auto& heading = rows.column<&Particle::heading>();
+  auto& unit_x = rows.column<&Particle::unit_x>();
+  auto& unit_y = rows.column<&Particle::unit_y>();
+  const auto& direction = rows.column<&Particle::direction>();
   for (std::size_t k = 0; k < rows.unplaced.size(); ++k) {
     std::size_t i = first_unplaced + k;
-    lay_out(rows.unplaced[k], rows.column<&Particle::x>()[i], rows.column<&Particle::y>()[i]);
-    aim(rows.column<&Particle::heading>()[i], rows.column<&Particle::unit_x>()[i], rows.column<&Particle::unit_y>()[i], rows.column<&Particle::direction>()[i]);
+    lay_out(rows.unplaced[k], x[i], y[i]);
+    aim(heading[i], unit_x[i], unit_y[i], direction[i]);
   }
   rows.unplaced.clear();
-  auto behind = [&rows](std::size_t i) { return rows.live(i) ? std::min(rows.column<&Particle::age>()[i], rows.behind) : 0; };
+  const auto& ages = rows.column<&Particle::age>();
+  auto behind = [&rows, &ages](std::size_t i) { return rows.live(i) ? std::min(ages[i], rows.behind) : 0; };
   int most = 0;
   for (std::size_t i = 0; i < n; ++i) most = std::max(most, behind(i));
   const ParticleType* only = entry(types_, rows.only_type);

@@ -116,6 +116,7 @@ TEST_F(DrawingTest, NotRecordingSendsNothingButTheTargetStillChanges) {
   draw_walk(0);
   drawing_.sprite_stretched(walk_, 0, 0, 0, 10, 10, kWhite, 1);
   drawing_.text(0, 0, "a");
+  drawing_.outlined_text(0, 0, "a", kBlack);
   drawing_.rectangle(0, 0, 1, 1, false);
   drawing_.health_bar(0, 0, 10, 2, 50, kBlack, kWhite, kWhite, 0, true, true);
   drawing_.circle_gradient(0, 0, 5, kWhite, kBlack);

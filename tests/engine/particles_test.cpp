@@ -47,6 +47,20 @@ ParticleType moving(double direction, double speed, double increment, int life) 
   return t;
 }
 
+// Every line one draw of the system sends with the view's corner at (view_x, view_y).
+std::vector<LineSegment> lines_drawn(const Particles& particles, SystemId system, double view_x, double view_y) {
+  Catalogue catalogue;
+  RecordingCanvas canvas;
+  Drawing drawing(canvas, catalogue);
+  drawing.begin_frame();
+  drawing.set_view(view_x, view_y);
+  particles.draw(system, drawing);
+  std::vector<LineSegment> lines;
+  for (const DrawCommand& command : canvas.commands())
+    for (const LineSegment& s : std::get<DrawLines>(command).segments) lines.push_back(s);
+  return lines;
+}
+
 class ParticlesTest : public ::testing::Test {
  protected:
   // The rain of the level: one system, one drop type, an ellipse stream of 50.
@@ -402,19 +416,11 @@ SentBits sent_after(const ParticleType& type, int steps, bool beside,
     particles.burst(emitter, particles.create_type(other), 1);
   }
   for (int k = 0; k < steps; ++k) particles.update(system);
-  Catalogue catalogue;
-  RecordingCanvas canvas;
-  Drawing drawing(canvas, catalogue);
-  drawing.begin_frame();
-  drawing.set_view(100, 50);
-  particles.draw(system, drawing);
   SentBits bits;
-  for (const DrawCommand& command : canvas.commands())
-    if (const auto* lines = std::get_if<DrawLines>(&command))
-      for (const LineSegment& s : lines->segments)
-        bits.push_back({std::bit_cast<std::uint64_t>(s.x1), std::bit_cast<std::uint64_t>(s.y1),
-                        std::bit_cast<std::uint64_t>(s.x2), std::bit_cast<std::uint64_t>(s.y2),
-                        std::bit_cast<std::uint64_t>(s.alpha), s.colour});
+  for (const LineSegment& s : lines_drawn(particles, system, 100, 50))
+    bits.push_back({std::bit_cast<std::uint64_t>(s.x1), std::bit_cast<std::uint64_t>(s.y1),
+                    std::bit_cast<std::uint64_t>(s.x2), std::bit_cast<std::uint64_t>(s.y2),
+                    std::bit_cast<std::uint64_t>(s.alpha), s.colour});
   if (beside && !bits.empty()) bits.pop_back();
   return bits;
 }
@@ -602,15 +608,8 @@ TEST(Particles, StepsLeftUnwatchedComeOutAsIfRunAllAlong) {
         out.bits.push_back(std::bit_cast<std::uint64_t>(v));
       out.bits.insert(out.bits.end(), {std::uint64_t(p.type), std::uint64_t(p.age), std::uint64_t(p.life), p.colour});
     }
-    Catalogue catalogue;
-    RecordingCanvas canvas;
-    Drawing drawing(canvas, catalogue);
-    drawing.begin_frame();
-    drawing.set_view(1000, 0);
-    particles.draw(rain, drawing);
-    for (const DrawCommand& command : canvas.commands())
-      for (const LineSegment& s : std::get<DrawLines>(command).segments)
-        for (double v : {s.x1, s.y1, s.x2, s.y2, s.alpha}) out.lines.push_back(std::bit_cast<std::uint64_t>(v));
+    for (const LineSegment& s : lines_drawn(particles, rain, 1000, 0))
+      for (double v : {s.x1, s.y1, s.x2, s.y2, s.alpha}) out.lines.push_back(std::bit_cast<std::uint64_t>(v));
     out.next_draw = random.random(1);
     return out;
   };
