@@ -14,6 +14,7 @@
 
 #include "tests/engine/link_cases.h"
 #include "tests/engine/short_line.h"
+#include "tests/engine/temp_folder.h"
 
 namespace {
 
@@ -132,16 +133,9 @@ TEST(Settings, ABadValueSpoilsOnlyItself) {
 
 class SettingsFile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("lastline-settings-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir); }
   void write(const std::string& text) { std::ofstream(dir / "settings.ini") << text; }
-  std::filesystem::path dir;
+  TempFolder folder{"lastline-settings"};
+  const std::filesystem::path dir = folder.path();
 };
 
 TEST_F(SettingsFile, NoFileMeansTheDefaultsSilently) {

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 namespace game::testing {
 
 Assets& shared_assets() {
@@ -12,15 +10,8 @@ Assets& shared_assets() {
 }
 
 GameTest::GameTest(std::uint64_t seed) : world(shared_assets().catalogue, canvas, services, seed) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "lastline-test-XXXXXX").string();
-  if (mkdtemp(pattern.data())) save_dir = pattern;
   world.set_save_dir(save_dir);
   install(world);
-}
-
-GameTest::~GameTest() {
-  std::error_code ec;
-  if (!save_dir.empty()) std::filesystem::remove_all(save_dir, ec);
 }
 
 std::vector<engine::DrawOutlinedText> outlined_texts(const GameTest& t) {

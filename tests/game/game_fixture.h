@@ -11,6 +11,7 @@
 #include "game/common/state.h"
 #include "game/game.h"
 #include "game/player/person.h"
+#include "tests/engine/temp_folder.h"
 
 namespace game::testing {
 
@@ -25,7 +26,6 @@ std::vector<engine::DrawOutlinedText> outlined_texts(const GameTest& t);
 class GameTest {
  public:
   explicit GameTest(std::uint64_t seed = 1);
-  ~GameTest();
 
   // A new game in level1 unless told otherwise; StartRequest{} is a run's
   // own start, at the first room of the order.
@@ -51,7 +51,8 @@ class GameTest {
   engine::RecordingCanvas canvas;
   engine::RecordingServices services;
   engine::World world;
-  std::filesystem::path save_dir;
+  TempFolder save_folder{"lastline-test"};
+  const std::filesystem::path save_dir = save_folder.path();
 };
 
 }  // namespace game::testing
