@@ -67,9 +67,7 @@ Renderer::Renderer(SDL_Renderer* target, const Catalogue& art, const Pictures& p
       art_(art),
       pictures_(target, pictures),
       text_(target, pictures),
-      glow_(target) {
-  SDL_RenderGetLogicalSize(renderer_, &logical_width_, &logical_height_);
-}
+      glow_(target) {}
 
 void Renderer::draw(const std::vector<DrawCommand>& commands, const std::map<SurfaceId, SurfaceSize>& surfaces) {
   listed_ = &surfaces;
@@ -143,17 +141,11 @@ SDL_Texture* Renderer::surface_texture(SurfaceId surface) {
   return surfaces_.emplace(surface, Surface{std::move(texture), size}).first->second.texture.get();
 }
 
-// Switching targets resets the viewport and scaling to the target's; back on
-// the screen the window's logical size must hold again. The screen is the
-// target the renderer had when the frame began: the window's, or a texture
-// the window scales the finished frame from.
+// The screen is the target the renderer had when the frame began: its
+// own, or a texture the window scales the finished frame from.
 void Renderer::bind(SDL_Texture* target) {
   SDL_SetRenderTarget(renderer_, target ? target : screen_target_);
   target_ = target;
-  if (target || logical_width_ <= 0) return;
-  int w = 0, h = 0;
-  SDL_RenderGetLogicalSize(renderer_, &w, &h);
-  if (w != logical_width_ || h != logical_height_) SDL_RenderSetLogicalSize(renderer_, logical_width_, logical_height_);
 }
 
 // In the units of the draw commands: a surface's own size, or the screen

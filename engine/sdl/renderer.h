@@ -23,7 +23,7 @@ namespace engine::sdl {
 class Renderer {
  public:
   // Draws into `target`: a renderer whose target at each draw() is an
-  // 800 x 480 texture (or the window, its logical size 800 x 480), or a
+  // 800 x 480 texture (or its own, 800 x 480 in the commands' units), or a
   // software renderer on an 800 x 480 surface, which is then `screen` (SDL
   // does not tell it) so that pictures and glow discs can be blended into
   // it directly. Throws std::runtime_error when the DejaVu font files are
@@ -88,12 +88,10 @@ class Renderer {
   PictureCache pictures_;
   TextPainter text_;
   GlowPainter glow_;
-  int logical_width_ = 0;
-  int logical_height_ = 0;
   const std::map<SurfaceId, SurfaceSize>* listed_ = nullptr;  // during draw()
   std::map<SurfaceId, Surface> surfaces_;
   std::map<SDL_Texture*, TexturePtr> mirrors_;  // by the picture they mirror
-  SDL_Texture* screen_target_ = nullptr;  // the screen during draw(); null: the window's
+  SDL_Texture* screen_target_ = nullptr;  // the screen during draw(); null: the renderer's own
   SDL_Texture* target_ = nullptr;         // null: the screen
   bool dropping_ = false;          // the target surface no longer exists
 };

@@ -16,14 +16,16 @@ SDL_ScaleMode scale_filter(double scale) {
   return whole ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
 }
 
-// A texture's filter is GL state in some renderers: set only on a change.
+void set_filter(SDL_Texture* texture, SDL_ScaleMode mode) {
+  SDL_ScaleMode current = SDL_ScaleModeNearest;
+  if (SDL_GetTextureScaleMode(texture, &current) != 0 || current != mode) SDL_SetTextureScaleMode(texture, mode);
+}
+
 void filter_for_copy(SDL_Renderer* renderer, SDL_Texture* texture) {
   float sx = 1, sy = 1;
   SDL_RenderGetScale(renderer, &sx, &sy);
   bool sharp = scale_filter(sx) == SDL_ScaleModeNearest && scale_filter(sy) == SDL_ScaleModeNearest;
-  SDL_ScaleMode wanted = sharp ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
-  SDL_ScaleMode current = SDL_ScaleModeNearest;
-  if (SDL_GetTextureScaleMode(texture, &current) != 0 || current != wanted) SDL_SetTextureScaleMode(texture, wanted);
+  set_filter(texture, sharp ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
 }
 
 }  // namespace engine::sdl

@@ -11,6 +11,10 @@ namespace engine::sdl {
 
 SDL_ScaleMode scale_filter(double scale);
 
+// Gives `texture` the filter `mode`, set only on a change: a texture's
+// filter is GL state in some renderers.
+void set_filter(SDL_Texture* texture, SDL_ScaleMode mode);
+
 // Gives `texture` the filter for a copy at the renderer's current scale:
 // the window's on the screen, 1 in a surface.
 void filter_for_copy(SDL_Renderer* renderer, SDL_Texture* texture);

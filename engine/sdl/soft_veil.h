@@ -1,7 +1,7 @@
 #pragma once
 // Copies of one-colour pictures stacked over one area of the software
-// screen, as the fades before a room change stack at the shop's door (one
-// more for every frame the hero stands there, each over the whole view).
+// screen, as fades stack when one more is laid over the whole view every
+// frame.
 // Each channel of a blended copy maps that channel of the pixel below by
 // itself, so a stack of them is one table of 256 entries per channel, made
 // by running every value through the copies in turn: the screen is then

@@ -273,9 +273,7 @@ void Window::present() {
   SDL_Rect area = letterbox_area(w, h, scale);
   paint_letterbox_bars(renderer_, w, h, area);
   if (scale > 0) {
-    SDL_ScaleMode mode = scale_filter(scale), current = SDL_ScaleModeNearest;
-    if (SDL_GetTextureScaleMode(frame_texture_.get(), &current) != 0 || current != mode)
-      SDL_SetTextureScaleMode(frame_texture_.get(), mode);
+    set_filter(frame_texture_.get(), scale_filter(scale));
     SDL_RenderCopy(renderer_, frame_texture_.get(), nullptr, &area);
   }
   SDL_RenderPresent(renderer_);

@@ -50,23 +50,31 @@ class OutlinedTextTest : public ::testing::Test {
   };
 
   OutlinedTextTest() {
-    for (Side* side : {&cached_, &five_}) {
-      side->surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_ARGB8888));
-      side->target.reset(SDL_CreateSoftwareRenderer(side->surface.get()));
-      side->renderer = std::make_unique<Renderer>(side->target.get(), art_, pictures_, side->surface.get());
-    }
+    for (Side* side : {&cached_, &five_}) open(*side, true);
   }
 
-  // The outlined text on one side; on the other, its five texts each in a
+  // A software renderer on a surface of its own, told it as its screen or not.
+  void open(Side& side, bool told_screen) {
+    side.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_ARGB8888));
+    side.target.reset(SDL_CreateSoftwareRenderer(side.surface.get()));
+    side.renderer =
+        std::make_unique<Renderer>(side.target.get(), art_, pictures_, told_screen ? side.surface.get() : nullptr);
+  }
+
+  // The outlined text on `one`; on the other side, its five texts each in a
   // frame of its own.
-  ::testing::AssertionResult draws_as_five(const DrawOutlinedText& outlined, int tolerance) {
+  ::testing::AssertionResult draws_as_five(const DrawOutlinedText& outlined, int tolerance, Side& one) {
     std::vector<DrawCommand> all = backdrop();
     all.push_back(outlined);
-    cached_.renderer->draw(all, {});
+    one.renderer->draw(all, {});
     five_.renderer->draw(backdrop(), {});
     for (const DrawText& t : outline_copies(outlined)) five_.renderer->draw({t}, {});
-    for (Side* side : {&cached_, &five_}) SDL_RenderFlush(side->target.get());
-    return same_pixels(cached_.surface.get(), five_.surface.get(), tolerance);
+    for (Side* side : {&one, &five_}) SDL_RenderFlush(side->target.get());
+    return same_pixels(one.surface.get(), five_.surface.get(), tolerance);
+  }
+
+  ::testing::AssertionResult draws_as_five(const DrawOutlinedText& outlined, int tolerance) {
+    return draws_as_five(outlined, tolerance, cached_);
   }
 
   Catalogue art_;
@@ -134,17 +142,8 @@ TEST_F(OutlinedTextTest, FadedOrAddedItIsTheFiveBlitsThemselves) {
 // the five texts as they come.
 TEST_F(OutlinedTextTest, WithoutASoftwareScreenItIsTheFiveBlitsThemselves) {
   Side plain;
-  plain.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_ARGB8888));
-  plain.target.reset(SDL_CreateSoftwareRenderer(plain.surface.get()));
-  plain.renderer = std::make_unique<Renderer>(plain.target.get(), art_, pictures_, nullptr);
-  DrawOutlinedText outlined{text_at(280, 10, "A: 120", kYellow), kBlack};
-  std::vector<DrawCommand> all = backdrop();
-  all.push_back(outlined);
-  plain.renderer->draw(all, {});
-  five_.renderer->draw(backdrop(), {});
-  for (const DrawText& t : outline_copies(outlined)) five_.renderer->draw({t}, {});
-  for (Side* side : {&plain, &five_}) SDL_RenderFlush(side->target.get());
-  EXPECT_TRUE(same_pixels(plain.surface.get(), five_.surface.get(), 0));
+  open(plain, false);
+  EXPECT_TRUE(draws_as_five({text_at(280, 10, "A: 120", kYellow), kBlack}, 0, plain));
 }
 
 }  // namespace
